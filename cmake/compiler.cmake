@@ -1,0 +1,48 @@
+# Language, warnings, sanitizers and everything that keeps rebuilds short.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+option(GLYPHWOOD_STRICT "Treat warnings as errors" ON)
+set(GLYPHWOOD_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+
+# Designated initialisers leave fields at their defaults on purpose. g++ 12 reports overlaps in std::string
+# concatenation that do not exist.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+add_compile_definitions(GLM_FORCE_EXPLICIT_CTOR GLM_FORCE_CTOR_INIT)
+if(GLYPHWOOD_STRICT)
+    add_compile_options(-Werror)
+endif()
+if(GLYPHWOOD_SANITIZERS)
+    add_compile_options(-fsanitize=${GLYPHWOOD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${GLYPHWOOD_SANITIZERS})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Relative paths let every checkout share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Only system headers are precompiled, so that no edit of ours rebuilds them.
+set(common_headers <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
+    <memory> <mutex> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
+    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <nlohmann/json.hpp>)
+
+# A target that exists to hold precompiled headers; others take them with REUSE_FROM.
+function(add_precompiled_headers name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE fmt::fmt)
+    target_precompile_headers(${name} PRIVATE ${common_headers} ${ARGN})
+endfunction()
