@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+class Painter;
+}
+
+// Base of the components that show something.
+class Drawable : public Component {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(Color newColor) { color = newColor; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    // Owned by this component.
+    Tween ColorTo(Color end, float duration);
+    Tween FadeTo(float alpha, float duration);
+
+    virtual Rect LocalBounds() const = 0;
+    // The upright box around it.
+    Rect WorldBounds() const;
+
+    virtual void Paint(engine::Painter& painter) const = 0;
+
+    // Within a camera, a higher order is drawn later, whatever the z.
+    int sortingOrder = 0;
+
+private:
+    Color color;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// Confines the drawing and the colliders of its object and all below to an upright rectangle. Clips nest.
+class Clip final : public Component {
+public:
+    explicit Clip(Rect area = {}) : area(area) {}
+
+    Rect WorldArea() const;
+
+    // In the object's own space.
+    Rect area;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/draw/label.h"
+#include "engine/widgets/touch_item.h"
+
+// A choice among texts. A click on the TouchItem of its object opens the list in front of all else on its stage; a
+// long list scrolls.
+class DropDown final : public Component {
+public:
+    const std::vector<std::string>& Options() const { return options; }
+    void SetOptions(std::vector<std::string> newOptions);
+    // -1 without options.
+    int Index() const { return index; }
+    void SetIndex(int newIndex);
+    void SetIndexSilently(int newIndex);
+
+    Handle<Label> caption;
+    // The look of the open list; its rows are written in the caption's style.
+    std::string listSprite = "white";
+    Color listColor;
+    Vec2 rowSize{4, 1};
+    int visibleRows = 6;
+
+    Event<int> changed;
+
+private:
+    std::vector<std::string> options;
+    int index = -1;
+};
