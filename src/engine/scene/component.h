@@ -5,6 +5,11 @@
 #include "engine/scene/placed.h"
 #include "engine/tasks/task.h"
 
+namespace engine {
+class Lifecycle;
+class Tree;
+}  // namespace engine
+
 // A behaviour of a scene object, which owns it. The constructor runs before the component has its object: it may set
 // fields and register messages, and everything else waits for OnCreated.
 class Component : public Placed {
@@ -35,9 +40,10 @@ protected:
     // Once, before its first OnFrame.
     virtual void OnFirstFrame() {}
     // Every frame while running: updates, then routines and tweens, then late updates, then the GUI pass.
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
-    virtual void OnGui() {}
+    // These defaults take the component off their pass for good, so an override never calls them.
+    virtual void OnFrame() { wantedPasses &= ~kFramePass; }
+    virtual void OnLateFrame() { wantedPasses &= ~kLatePass; }
+    virtual void OnGui() { wantedPasses &= ~kGuiPass; }
     // Only after OnCreated.
     virtual void OnDestroyed() {}
 
@@ -54,9 +60,19 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class engine::Lifecycle;
+    friend class engine::Tree;
+
+    enum Pass { kFirstPass = 1, kFramePass = 2, kLatePass = 4, kGuiPass = 8 };
 
     std::vector<std::pair<std::string, std::function<void(const Param&)>>> receivers;
     Scope routines;
     bool isEnabled = true;
     bool isRunning = false;
+    bool isCreated = false;
+    bool isHeldBack = false;
+    bool isRetired = false;
+    // The passes that it takes part in, and those on whose lists it stands.
+    unsigned wantedPasses = kFirstPass | kFramePass | kLatePass | kGuiPass;
+    unsigned listedPasses = 0;
 };

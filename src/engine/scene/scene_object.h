@@ -1,8 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+class Camera;
+class Clip;
 
 enum class Receiver { Optional, Required };
 enum class Search { ActiveOnly, All };
@@ -83,11 +88,27 @@ public:
     void Send(std::string_view message, const Param& argument = {}, Receiver receiver = Receiver::Optional);
     RoutineHandle SendLater(std::string message, float seconds);
 
+    // For walks that run every frame and change nothing: these neither copy nor search.
+    std::span<const std::unique_ptr<SceneObject>> ChildList() const { return children; }
+    std::span<const std::unique_ptr<Component>> ComponentList() const { return components; }
+    const engine::Affine& WorldMatrix() const;
+    // The clip that runs on this very object, if any.
+    const Clip* RunningClip() const { return clip; }
+    // Whether a camera, running or not, sits on one of its children.
+    bool IsStage() const { return stageCamera != nullptr; }
+
 private:
+    friend class Camera;
+    friend class Clip;
     friend class Placed;
+    friend class engine::Lifecycle;
+    friend class engine::Tree;
 
     SceneObject(std::string name, SceneObject* parent);
     Component& Adopt(std::unique_ptr<Component> component);
+    // Gives the transform for changing, and forgets the world matrices that rest on it.
+    engine::Transform& EditTransform();
+    void ForgetWorldMatrix();
 
     template <class T>
     static std::vector<T*> ComponentsOf(const std::vector<SceneObject*>& objects) {
@@ -102,6 +123,18 @@ private:
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+
+    engine::Transform transform;
+    mutable engine::Affine worldMatrix;
+    // While set, it is set on all below too.
+    mutable bool isMatrixStale = true;
+    float opacity = 1;
+    int instanceId;
+    bool isActiveSelf = true;
+    bool isActive = true;
+    bool isKept = false;
+    const Clip* clip = nullptr;
+    Camera* stageCamera = nullptr;
 };
 
 // While one exists, OnCreated and OnActivated are held back, so that a view can wire its components together first.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+
+// What the frame loop asks of the engine's other parts. Each function is defined beside the part that it names.
+namespace engine {
+
+// Advances by this frame's Time.
+void StepTweens();
+void KillAllTweens();
+
+// Every frame, once Input holds the frame's state and before its events are raised.
+void RoutePointer();
+
+// The window's graphics context is current from before the start until after the stop. Without a window only
+// StopRenderer is called, and the first Capture makes a context of its own.
+void StartRenderer();
+// Draws the scene at the Display's size. False when it would look like the last frame: nothing was drawn then.
+bool DrawIfChanged(bool isForced);
+void StopRenderer();
+
+// The folder exists, and no other game is using it.
+void OpenPrefs(const std::filesystem::path& dataFolder);
+void CommitPrefsIfDue();
+void ClosePrefs();
+
+// Advances the transfers and calls back those that have finished.
+void PumpTransfers();
+// Without calling back.
+void AbortAllTransfers();
+
+void StartAudio(bool usesDevice);
+void PauseAudio(bool isPaused);
+void StopAudio();
+
+}  // namespace engine
