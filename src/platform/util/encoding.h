@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Bytes as text, digests and random ids. Bytes are held in std::string.
+namespace Encoding {
+
+std::string ToBase64(std::string_view bytes);
+// White space is skipped; anything else that is not Base64 gives nothing.
+std::optional<std::string> FromBase64(std::string_view text);
+// Lower-case digits.
+std::string ToHex(std::string_view bytes);
+// One byte a character, "?" for those beyond ASCII.
+std::string ToAscii(std::string_view utf8);
+
+// The 16 bytes of the digest. For ids, not for security.
+std::string Md5(std::string_view bytes);
+// 36 lower-case characters with hyphens, from the system's random source.
+std::string NewGuid();
+
+}  // namespace Encoding
