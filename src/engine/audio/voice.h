@@ -14,6 +14,9 @@ public:
 
     const std::string& Name() const;
     float Seconds() const;
+
+protected:
+    SoundClip() = default;
 };
 
 // Plays one clip at a time. Without a sound device it is silent but keeps the same time. All voices rest while the

@@ -1,0 +1,201 @@
+#include "engine/io/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/strings.h"
+#include "engine/loop/steps.h"
+#include "engine/tasks/waits.h"
+
+using Failure = Http::Response::Failure;
+
+struct Http::Transfer::State {
+    void Start(CURLM* transport);
+    // Lets go of the connection; the callback is left to the frame loop.
+    void End(Failure failure, std::string error = {});
+
+    Request request;
+    std::function<void(const Response&)> onDone;
+    Response response;
+    bool isDone = false;
+    float downloadProgress = 0;
+    float uploadProgress = 0;
+
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* headerLines = nullptr;
+};
+
+namespace {
+
+using State = Http::Transfer::State;
+
+constexpr long kMaxRedirects = 16;
+
+// Made for the first request: a game without servers never pays for it.
+CURLM* multi = nullptr;
+std::vector<std::shared_ptr<State>> transfers;
+
+size_t OnBody(char* bytes, size_t, size_t count, void* transfer) {
+    static_cast<State*>(transfer)->response.body.append(bytes, count);
+    return count;
+}
+
+size_t OnHeaderLine(char* bytes, size_t, size_t count, void* transfer) {
+    Http::Response& response = static_cast<State*>(transfer)->response;
+    const std::string_view line(bytes, count);
+    if (line.starts_with("HTTP/")) {
+        // Each answer of a redirect starts over. The status line words the error, should this one be one.
+        response.headers.clear();
+        response.error = Strings::Trim(line);
+    } else if (const size_t colon = line.find(':'); colon != line.npos) {
+        response.headers.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
+    }
+    return count;
+}
+
+float Fraction(curl_off_t part, curl_off_t whole) { return whole > 0 ? static_cast<float>(part) / whole : 0; }
+
+int OnProgress(void* transfer, curl_off_t toDownload, curl_off_t downloaded, curl_off_t toUpload, curl_off_t uploaded) {
+    static_cast<State*>(transfer)->downloadProgress = Fraction(downloaded, toDownload);
+    static_cast<State*>(transfer)->uploadProgress = Fraction(uploaded, toUpload);
+    return 0;
+}
+
+// A line break would let a value add headers of its own.
+bool BreaksLine(const Http::Fields::value_type& header) {
+    return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+curl_slist* HeaderLines(const Http::Fields& headers) {
+    curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+    for (const auto& [name, value] : headers)
+        lines = curl_slist_append(lines, (value.empty() ? name + ';' : name + ": " + value).c_str());
+    return lines;
+}
+
+void SetMethod(CURL* easy, const Http::Request& request) {
+    if (request.method == Http::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (request.method == Http::Method::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (request.method == Http::Method::Put || request.method == Http::Method::Post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    }
+}
+
+void EndAnsweredTransfers() {
+    int ignored = 0;
+    curl_multi_perform(multi, &ignored);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &ignored)) {
+        State* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        switch (const CURLcode result = message->data.result) {
+            case CURLE_OK: transfer->End(Failure::None); break;
+            case CURLE_OPERATION_TIMEDOUT: transfer->End(Failure::Timeout, "Request timeout"); break;
+            default: transfer->End(Failure::Network, curl_easy_strerror(result));
+        }
+    }
+}
+
+}  // namespace
+
+void State::Start(CURLM* transport) {
+    multi = transport;
+    easy = curl_easy_init();
+    headerLines = HeaderLines(request.headers);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy, CURLOPT_URL, Strings::Replace(request.url, " ", "%20").c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(request.timeoutSeconds * 1000)));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Giving up must not wait for a name look-up that hangs.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    SetMethod(easy, request);
+    curl_multi_add_handle(multi, easy);
+}
+
+void State::End(Failure failure, std::string error) {
+    if (std::exchange(isDone, true)) return;
+    long status = 0;
+    if (easy) {
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(std::exchange(easy, nullptr));
+        curl_slist_free_all(std::exchange(headerLines, nullptr));
+    }
+    response.failure = failure;
+    if (failure == Failure::None) {
+        response.status = static_cast<int>(status);
+        downloadProgress = uploadProgress = 1;
+    }
+    if (!response.IsHttpError()) response.error = std::move(error);
+}
+
+bool Http::Transfer::IsDone() const { return !state || state->isDone; }
+float Http::Transfer::DownloadProgress() const { return state ? state->downloadProgress : 0; }
+float Http::Transfer::UploadProgress() const { return state ? state->uploadProgress : 0; }
+int64_t Http::Transfer::DownloadedBytes() const { return std::ssize(Result().body); }
+
+const Http::Response& Http::Transfer::Result() const {
+    static const Response neverSent{.failure = Failure::Aborted, .error = "Request not sent"};
+    return state ? state->response : neverSent;
+}
+
+void Http::Transfer::Abort() {
+    if (state) state->End(Failure::Aborted, "Request aborted");
+}
+
+Http::Transfer Http::Send(Request request, std::function<void(const Response&)> onDone) {
+    const auto transfer = transfers.emplace_back(std::make_shared<State>());
+    transfer->request = std::move(request);
+    transfer->onDone = std::move(onDone);
+    if (!multi) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    if (std::ranges::any_of(transfer->request.headers, BreaksLine))
+        transfer->End(Failure::Network, "A header contains a line break");
+    else
+        transfer->Start(multi);
+    return Transfer(transfer);
+}
+
+Task<Http::Response> Http::Fetch(Request request) {
+    const Transfer transfer = Send(std::move(request));
+    do co_await NextFrame{};
+    while (!transfer.IsDone());
+    co_return transfer.Result();
+}
+
+int Http::TransfersInFlight() { return static_cast<int>(transfers.size()); }
+
+void engine::PumpTransfers() {
+    if (transfers.empty()) return;
+    EndAnsweredTransfers();
+    for (const auto snapshot = transfers; const auto& transfer : snapshot) {
+        if (!transfer->isDone) continue;
+        std::erase(transfers, transfer);
+        RunGuarded([&] { CallIfSet(std::exchange(transfer->onDone, {}), transfer->response); });
+    }
+}
+
+void engine::AbortAllTransfers() {
+    for (const auto& transfer : std::exchange(transfers, {})) {
+        Http::Transfer(transfer).Abort();
+        transfer->onDone = {};
+    }
+    if (multi) curl_multi_cleanup(std::exchange(multi, nullptr));
+}

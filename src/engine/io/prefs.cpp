@@ -1,0 +1,139 @@
+#include "engine/io/prefs.h"
+
+#include <fmt/format.h>
+
+#include <mutex>
+
+#include "engine/base/console.h"
+#include "engine/io/prefs_file.h"
+#include "engine/loop/steps.h"
+#include "engine/time/clock.h"
+
+namespace {
+
+constexpr double kCommitInterval = 0.5;
+
+// Every value is in memory; the file gets only what changed.
+struct Store {
+    std::mutex mutex;
+    engine::PrefsFile::Values values;
+    engine::PrefsFile::Changes unsaved;
+    std::unique_ptr<engine::PrefsFile> file;
+    double nextCommitAt = 0;
+    bool isFailing = false;
+};
+
+template <class Use>
+auto WithStore(Use use) {
+    static Store store;
+    const std::scoped_lock lock(store.mutex);
+    return use(store);
+}
+
+template <class T>
+std::optional<T> FindAs(std::string_view key) {
+    auto value = Prefs::Find(key);
+    if (!value || !std::holds_alternative<T>(*value)) return std::nullopt;
+    return std::get<T>(std::move(*value));
+}
+
+void Set(std::string_view key, Prefs::Value value) {
+    WithStore([&](Store& store) {
+        const auto [entry, isNew] = store.values.try_emplace(std::string(key));
+        if (!isNew && entry->second == value) return;
+        entry->second = value;
+        store.unsaved.values[entry->first] = std::move(value);
+    });
+}
+
+// Gives the reason when saving begins to fail. The changes stay for the next attempt.
+std::optional<std::string> Commit(Store& store) {
+    if (!store.file || store.unsaved.IsEmpty()) return std::nullopt;
+    try {
+        store.file->Commit(store.unsaved);
+        store.unsaved = {};
+        store.isFailing = false;
+    } catch (const Sqlite::Error& error) {
+        if (!std::exchange(store.isFailing, true)) return error.what();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int fallback) { return FindAs<int>(key).value_or(fallback); }
+float Prefs::GetFloat(std::string_view key, float fallback) { return FindAs<float>(key).value_or(fallback); }
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    return FindAs<std::string>(key).value_or(std::string(fallback));
+}
+
+std::optional<Prefs::Value> Prefs::Find(std::string_view key) {
+    return WithStore([&](const Store& store) {
+        const auto found = store.values.find(key);
+        return found == store.values.end() ? std::nullopt : std::optional(found->second);
+    });
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return WithStore([&](const Store& store) { return store.values.contains(key); });
+}
+
+std::vector<std::string> Prefs::Keys() {
+    return WithStore([](const Store& store) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : store.values) keys.push_back(key);
+        return keys;
+    });
+}
+
+void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Prefs::DeleteKey(std::string_view key) {
+    WithStore([name = std::string(key)](Store& store) {
+        if (store.values.erase(name)) store.unsaved.values[name].reset();
+    });
+}
+
+void Prefs::DeleteAll() {
+    WithStore([](Store& store) {
+        store.values.clear();
+        store.unsaved = {.deletesAll = true};
+    });
+}
+
+void Prefs::Save() {
+    // Logged outside the lock: the console's listeners read preferences.
+    if (const auto failure = WithStore(Commit))
+        Console::Error(fmt::format("Cannot save the game: {}. It will be tried again.", *failure));
+}
+
+void engine::OpenPrefs(const std::filesystem::path& dataFolder) {
+    auto file = std::make_unique<PrefsFile>(dataFolder);
+    auto values = file->Load();
+    WithStore([&](Store& store) {
+        store.file = std::move(file);
+        store.values = std::move(values);
+        store.unsaved = {};
+    });
+}
+
+void engine::CommitPrefsIfDue() {
+    const bool isDue = WithStore([now = Time::Real()](Store& store) {
+        if (now < store.nextCommitAt) return false;
+        store.nextCommitAt = now + kCommitInterval;
+        return true;
+    });
+    if (isDue) Prefs::Save();
+}
+
+void engine::ClosePrefs() {
+    Prefs::Save();
+    const bool isLost = WithStore([](Store& store) {
+        store.file.reset();
+        return store.isFailing;
+    });
+    if (isLost) Console::Error("The latest progress could not be saved.");
+}

@@ -1,0 +1,112 @@
+#include "engine/io/prefs_file.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/base/console.h"
+
+namespace fs = std::filesystem;
+using Sqlite::Database;
+
+namespace engine {
+namespace {
+
+Sqlite::Value ToColumn(const Prefs::Value& value) {
+    if (const auto* integer = std::get_if<int>(&value)) return int64_t{*integer};
+    if (const auto* real = std::get_if<float>(&value)) return double{*real};
+    return std::get<std::string>(value);
+}
+
+std::optional<Prefs::Value> FromColumn(Sqlite::Value column) {
+    if (const auto* integer = std::get_if<int64_t>(&column))
+        return static_cast<int>(std::clamp<int64_t>(*integer, INT_MIN, INT_MAX));
+    if (const auto* real = std::get_if<double>(&column)) return static_cast<float>(*real);
+    if (auto* text = std::get_if<std::string>(&column)) return std::move(*text);
+    return std::nullopt;
+}
+
+PrefsFile::Values ReadValues(Database database) {
+    database.CheckIntegrity();
+    // The game was stopped between making the file and making its table.
+    if (!database.Prepare("SELECT 1 FROM sqlite_schema").Step()) return {};
+
+    PrefsFile::Values values;
+    auto rows = database.Prepare("SELECT key, value FROM prefs WHERE typeof(key) = 'text'");
+    while (rows.Step())
+        if (auto value = FromColumn(rows.Column(1))) values[std::get<std::string>(rows.Column(0))] = std::move(*value);
+    return values;
+}
+
+PrefsFile::Values ReadOrSetAside(const fs::path& file, Database::Mode mode) {
+    try {
+        return ReadValues(Database(file, mode));
+    } catch (const Sqlite::Error& error) {
+        if (!error.IsDamage()) throw;
+        Console::Error(fmt::format("The saved game is damaged ({}). It is kept as {}, and a new one begins.",
+                                   error.what(), Sqlite::SetAside(file).string()));
+        return {};
+    }
+}
+
+PrefsFile::Values ReadFromAnyDisk(const fs::path& file) {
+    try {
+        return ReadOrSetAside(file, Database::Mode::Read);
+    } catch (const Sqlite::Error&) {
+        std::error_code noLog;
+        if (fs::file_size(Sqlite::LogOf(file), noLog) > 0 && !noLog) throw;
+        return ReadOrSetAside(file, Database::Mode::ReadAlone);
+    }
+}
+
+Database OpenForWriting(const fs::path& file) {
+    Database database(file, Database::Mode::Write);
+    database.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    return database;
+}
+
+}  // namespace
+
+class PrefsFile::Writer {
+public:
+    explicit Writer(const fs::path& file) : database(OpenForWriting(file)) {}
+
+    void Write(const Changes& changes) {
+        database.Execute("BEGIN IMMEDIATE");
+        if (changes.deletesAll) database.Execute("DELETE FROM prefs");
+        for (const auto& [key, value] : changes.values)
+            (value ? put.With({key, ToColumn(*value)}) : remove.With({key})).Step();
+        database.Execute("COMMIT");
+    }
+
+private:
+    Database database;
+    Sqlite::Statement put = database.Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    Sqlite::Statement remove = database.Prepare("DELETE FROM prefs WHERE key = ?");
+};
+
+PrefsFile::PrefsFile(const fs::path& folder) : file(folder / "prefs.db") {}
+PrefsFile::~PrefsFile() = default;
+
+PrefsFile::Values PrefsFile::Load() {
+    if (!fs::exists(file)) return {};
+    try {
+        return ReadFromAnyDisk(file);
+    } catch (const Sqlite::Error& error) {
+        throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}.", file.string(), error.what()));
+    }
+}
+
+void PrefsFile::Commit(const Changes& changes) {
+    try {
+        if (!writer) writer = std::make_unique<Writer>(file);
+        writer->Write(changes);
+    } catch (const Sqlite::Error&) {
+        // Closing rolls the transaction back, and the next attempt sees the disk afresh.
+        writer.reset();
+        throw;
+    }
+}
+
+}  // namespace engine

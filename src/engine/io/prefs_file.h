@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "engine/io/prefs.h"
+#include "engine/io/sqlite.h"
+
+namespace engine {
+
+// The preference store on disk: "prefs.db" in a data folder.
+class PrefsFile {
+public:
+    using Values = std::map<std::string, Prefs::Value, std::less<>>;
+
+    struct Changes {
+        bool IsEmpty() const { return !deletesAll && values.empty(); }
+
+        bool deletesAll = false;
+        // A key without a value is deleted.
+        std::map<std::string, std::optional<Prefs::Value>> values;
+    };
+
+    explicit PrefsFile(const std::filesystem::path& folder);
+    ~PrefsFile();
+
+    // A damaged file is set aside. Throws std::runtime_error for one that cannot be read, since playing on would save
+    // a new player over it.
+    Values Load();
+    // All or nothing. Throws Sqlite::Error.
+    void Commit(const Changes& changes);
+
+private:
+    class Writer;
+
+    std::filesystem::path file;
+    std::unique_ptr<Writer> writer;
+};
+
+}  // namespace engine

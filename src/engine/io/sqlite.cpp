@@ -1,0 +1,94 @@
+#include "engine/io/sqlite.h"
+
+#include <sqlite3.h>
+
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+
+namespace fs = std::filesystem;
+
+namespace Sqlite {
+namespace {
+
+void Check(int code, sqlite3* database) {
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw Error(code, sqlite3_errmsg(database));
+}
+
+int Bind(sqlite3_stmt* statement, int index, const Value& value) {
+    if (const auto* integer = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return sqlite3_bind_null(statement, index);
+}
+
+}  // namespace
+
+bool Error::IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+Statement::Statement(sqlite3_stmt* prepared) : handle(prepared, sqlite3_finalize) {}
+
+Statement& Statement::With(std::initializer_list<Value> parameters) {
+    sqlite3_reset(handle.get());
+    int index = 0;
+    for (const Value& value : parameters) Check(Bind(handle.get(), ++index, value), sqlite3_db_handle(handle.get()));
+    return *this;
+}
+
+bool Statement::Step() {
+    const int code = sqlite3_step(handle.get());
+    Check(code, sqlite3_db_handle(handle.get()));
+    return code == SQLITE_ROW;
+}
+
+Value Statement::Column(int index) const {
+    switch (sqlite3_column_type(handle.get(), index)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(handle.get(), index)};
+        case SQLITE_FLOAT: return sqlite3_column_double(handle.get(), index);
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle.get(), index));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(handle.get(), index)) : std::string();
+}
+
+Database::Database(const fs::path& file, Mode mode) : handle(nullptr, sqlite3_close_v2) {
+    const std::string uri = "file:" + Http::EscapeData(file.string()) + (mode == Mode::ReadAlone ? "?immutable=1" : "");
+    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (mode == Mode::Write ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
+    handle.reset(opened);
+    Check(code, opened);
+
+    if (mode == Mode::Write)
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    else
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::Execute(const char* sql) {
+    Check(sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr), handle.get());
+}
+
+Statement Database::Prepare(const char* sql) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(handle.get(), sql, -1, &prepared, nullptr), handle.get());
+    return Statement(prepared);
+}
+
+void Database::CheckIntegrity() {
+    Statement check = Prepare("PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Column(0) != Value("ok")) throw Error(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+}
+
+fs::path LogOf(const fs::path& file) { return file.string() + "-wal"; }
+
+fs::path SetAside(const fs::path& file) {
+    const auto aside = Files::SetAside(file);
+    if (!aside) throw Error(SQLITE_CANTOPEN, "it is damaged and cannot be moved");
+    std::error_code ignored;
+    fs::rename(LogOf(file), LogOf(*aside), ignored);
+    fs::remove(file.string() + "-shm", ignored);
+    return *aside;
+}
+
+}  // namespace Sqlite

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// SQLite with owners for its handles and exceptions for its failures.
+namespace Sqlite {
+
+struct Error : std::runtime_error {
+    Error(int code, const std::string& message) : runtime_error(message), code(code) {}
+
+    // The file is no database, is torn, or lacks the expected tables; trying again will not help.
+    bool IsDamage() const;
+
+    int code;
+};
+
+using Value = std::variant<std::monostate, int64_t, double, std::string>;
+
+class Statement {
+public:
+    // Starts over, with these values for the parameters.
+    Statement& With(std::initializer_list<Value> parameters);
+    // True while there is another row.
+    bool Step();
+    Value Column(int index) const;
+
+private:
+    friend class Database;
+    explicit Statement(sqlite3_stmt* prepared);
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle;
+};
+
+class Database {
+public:
+    enum class Mode {
+        // Creates the file. Commits go to a write-ahead log: each costs what it changed, and is whole or absent after
+        // a crash.
+        Write,
+        // Leaves the file as it is, whatever it holds.
+        Read,
+        // Reads without making any file beside it, for a disk that takes none. Does not see the log.
+        ReadAlone,
+    };
+
+    Database(const std::filesystem::path& file, Mode mode);
+
+    void Execute(const char* sql);
+    Statement Prepare(const char* sql);
+    // Throws unless the file is sound.
+    void CheckIntegrity();
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
+};
+
+std::filesystem::path LogOf(const std::filesystem::path& file);
+// Renames a damaged database and its log, and gives the new name. Throws when it cannot be moved.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
+}  // namespace Sqlite

@@ -1,0 +1,165 @@
+#include "engine/io/prefs.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/io/files.h"
+#include "engine/io/prefs_file.h"
+#include "engine/loop/application.h"
+#include "engine/loop/steps.h"
+#include "support/frames.h"
+
+namespace {
+
+using Values = engine::PrefsFile::Values;
+
+std::filesystem::path StoreFile() { return Application::DataFolder() / "prefs.db"; }
+Values OnDisk() { return engine::PrefsFile(Application::DataFolder()).Load(); }
+void Open() { engine::OpenPrefs(Application::DataFolder()); }
+
+// No file can be written while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual;
+};
+
+TEST(Prefs, ValuesKeepTheirKindAcrossARestart) {
+    const std::string awkward("12'; DROP TABLE prefs;\0é", 25);
+    Prefs::SetInt("int", -7);
+    Prefs::SetFloat("float", 2);
+    Prefs::SetString("digits", "12");
+    Prefs::SetString("empty", "");
+    Prefs::SetString(awkward, awkward);
+    engine::ClosePrefs();
+    Open();
+
+    EXPECT_EQ(Prefs::GetInt("int"), -7);
+    EXPECT_EQ(Prefs::GetFloat("float"), 2);
+    EXPECT_EQ(Prefs::GetString("digits"), "12");
+    EXPECT_EQ(Prefs::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Prefs::GetString(awkward), awkward);
+    EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+    EXPECT_EQ(Prefs::GetInt("float", 5), 5);
+}
+
+TEST(Prefs, ChangesAndDeletionsReachTheDiskWithinASecond) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    test::RunFor(1);
+    Prefs::DeleteKey("a");
+    test::RunFor(1);
+    EXPECT_EQ(OnDisk(), (Values{{"b", 2}}));
+
+    Prefs::SetInt("c", 3);
+    Prefs::DeleteAll();
+    Prefs::SetInt("d", 4);
+    test::RunFor(1);
+    EXPECT_EQ(OnDisk(), (Values{{"d", 4}}));
+}
+
+TEST(Prefs, ASaveWritesOnlyWhatChanged) {
+    for (int i = 0; i < 5000; ++i) Prefs::SetString("level" + std::to_string(i), std::string(200, 'x'));
+    engine::ClosePrefs();
+    Open();
+
+    Prefs::SetString("level17", "cleared");
+    Prefs::Save();
+    EXPECT_LT(std::filesystem::file_size(Sqlite::LogOf(StoreFile())), std::filesystem::file_size(StoreFile()) / 20);
+}
+
+TEST(Prefs, ThreadsShareTheStore) {
+    {
+        std::vector<std::jthread> threads;
+        for (const std::string prefix : {"a", "b", "c", "d"})
+            threads.emplace_back([prefix] {
+                for (int i = 0; i < 50; ++i) {
+                    Prefs::SetInt(prefix + std::to_string(i), i);
+                    Prefs::Save();
+                }
+            });
+    }
+    EXPECT_EQ(OnDisk().size(), 200u);
+}
+
+TEST(Prefs, EachDamagedStoreIsSetAsideUntouched) {
+    for (int i = 0; i < 500; ++i) Prefs::SetString(std::to_string(i), std::string(100, 'x'));
+    engine::ClosePrefs();
+    const std::string sound = *Files::Read(StoreFile());
+    const struct {
+        std::string content, keptAs;
+    } cases[] = {{"not a database at all", ".damaged"},
+                 {sound.substr(0, sound.size() / 2), ".damaged-2"},
+                 {std::string(sound).replace(8192, 4096, 4096, '\xff'), ".damaged-3"}};
+
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Files::Write(StoreFile(), c.content));
+        Open();
+        EXPECT_THAT(Prefs::Keys(), testing::IsEmpty());
+        Prefs::SetInt("fresh", 1);
+        engine::ClosePrefs();
+        EXPECT_EQ(OnDisk(), (Values{{"fresh", 1}}));
+    }
+    for (const auto& c : cases) EXPECT_TRUE(Files::Read(StoreFile().string() + c.keptAs) == c.content) << c.keptAs;
+    EXPECT_EQ(test::Logged("The saved game is damaged"), 3);
+}
+
+TEST(Prefs, AFullDiskLosesNothingAndIsReportedOnce) {
+    Prefs::SetInt("coins", 150);
+    engine::ClosePrefs();
+    {
+        const FullDisk full;
+        Open();
+        EXPECT_EQ(Prefs::GetInt("coins"), 150);
+        Prefs::SetInt("level", 2);
+        test::RunFor(3);
+    }
+    EXPECT_EQ(test::Logged("Cannot save the game"), 1);
+    EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
+
+    test::RunFor(1);
+    EXPECT_EQ(OnDisk(), (Values{{"coins", 150}, {"level", 2}}));
+}
+
+TEST(Prefs, AGameKilledWhileSavingLeavesAWholeEarlierState) {
+    constexpr int kKeys = 100;
+    engine::ClosePrefs();
+    for (int round = 0; round < 12; ++round) {
+        int savedOnce[2];
+        ASSERT_EQ(pipe(savedOnce), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            Open();
+            for (int generation = 0;; ++generation) {
+                for (int key = 0; key < kKeys; ++key)
+                    Prefs::SetString(std::to_string(key), std::to_string(generation) + std::string(2000, '.'));
+                Prefs::Save();
+                if (generation == 0) close(savedOnce[1]);
+            }
+        }
+        close(savedOnce[1]);
+        char ignored;
+        ASSERT_EQ(read(savedOnce[0], &ignored, 1), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 2700));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const Values stored = OnDisk();
+        ASSERT_EQ(std::ssize(stored), kKeys);
+        for (const auto& [key, value] : stored) ASSERT_TRUE(value == stored.at("0")) << key;
+    }
+}
+
+}  // namespace
