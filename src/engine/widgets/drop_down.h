@@ -24,6 +24,16 @@ public:
     Event<int> changed;
 
 private:
+    void OnCreated() override;
+    void OnFirstFrame() override { ShowChoice(); }
+    void OnDeactivated() override { Close(); }
+
+    void Open();
+    void AddRow(SceneObject& rows, int row);
+    void Close();
+    void ShowChoice();
+
+    Handle<SceneObject> openList;
     std::vector<std::string> options;
     int index = -1;
 };

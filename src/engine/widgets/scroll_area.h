@@ -27,9 +27,15 @@ public:
     float Offset() const { return offset; }
     void SetOffset(float distance);
 
-    bool IsDragging() const;
-    float Velocity() const;
-    void StopGliding();
+    // Also past the ends, for a pager that eases pulled content back itself.
+    void SetValueUnclamped(float value);
+    // How far the content can move; 0 when it fits.
+    float MaxOffset() const;
+
+    bool IsDragging() const { return isDragging; }
+    // Of the offset, a second.
+    float Velocity() const { return velocity; }
+    void StopGliding() { velocity = 0; }
 
     Axis axis;
     Handle<SceneObject> content;
@@ -47,6 +53,23 @@ public:
     Event<> scrolled;
 
 private:
+    friend class engine::PointerPress;
+
+    void OnFrame() override;
+    void OnDeactivated() override;
+
+    // Points are in the world.
+    void BeginDrag(Vec2 point);
+    void DragTo(Vec2 point);
+    void EndDrag();
+    float OffsetAlong(Vec2 point) const;
+    float Overshoot(float distance) const;
+    void MoveContent(float distance);
+
+    bool isDragging = false;
+    // The offset that the drag would give with the pointer at the area's origin.
+    float dragOrigin = 0;
+    float velocity = 0;
     float visibleLength = 1;
     float contentLength = 1;
     float offset = 0;

@@ -20,5 +20,11 @@ public:
     Event<float> changed;
 
 private:
+    void OnCreated() override;
+    void OnFrame() override;
+    void FollowPointer();
+    void ShowValue();
+
+    bool isHeld = false;
     float value = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/label.h"
+#include "engine/input/input.h"
 #include "engine/widgets/touch_item.h"
 
 // One line of typed text with a caret. A click on the TouchItem of its object gives it the keyboard; Return or a press
@@ -29,5 +30,20 @@ public:
     Event<const std::string&> editEnded;
 
 private:
+    void OnCreated() override;
+    void OnFirstFrame() override { ShowText(); }
+    void OnFrame() override;
+    void OnDeactivated() override { Blur(); }
+
+    void Type(std::string_view typed);
+    void OnKey(Key key);
+    void Edit(const std::u32string& characters, size_t newCaretIndex);
+    void ShowText();
+    void ShowCaret();
+
     std::string text;
+    // In characters.
+    size_t caretIndex = 0;
+    Handle<Drawable> caret;
+    double blinkStart = 0;
 };

@@ -22,5 +22,11 @@ public:
     Event<bool> changed;
 
 private:
+    void OnCreated() override;
+    void OnFirstFrame() override { ShowState(); }
+    void OnClick();
+    void Switch(bool on, bool isAnnounced);
+    void ShowState();
+
     bool isOn = false;
 };

@@ -2,6 +2,10 @@
 
 #include "engine/scene/collider.h"
 
+namespace engine {
+class PointerPress;
+}
+
 // Something the pointer can press: it answers for the colliders on its object and below. A disabled one still blocks
 // what lies behind it.
 class TouchItem final : public Component {
@@ -21,5 +25,11 @@ public:
     Event<> clicked;
 
 private:
+    friend class engine::PointerPress;
+
+    void OnDeactivated() override { LetGo(); }
+    void Press();
+    void LetGo();
+
     bool isPressed = false;
 };
