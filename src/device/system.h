@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-
-#include "engine/base/math.h"
+#include <string_view>
 
 namespace device {
 
@@ -44,7 +41,8 @@ public:
 
 // The phone's operating system.
 // Scripted calls: "system.runtime" (android, ios, osx, windows, linux), "system.locale" (de_DE),
-// "system.advertisingId" (an id, or "error"), "system.apiLevel", "system.cameras", "system.dpi".
+// "system.advertisingId" (an id, or "error"), "system.apiLevel", "system.cameras", "system.dpi",
+// "system.secure.NAME", "system.feature.NAME" (yes, no), "system.trimMemory" (a level, for a new listener).
 class System {
 public:
     static System& Get();
@@ -64,9 +62,10 @@ public:
 
     // From the store's service. Throws std::runtime_error when that cannot be reached.
     virtual std::string AdvertisingId() = 0;
-    // Empty when it is not set. Scripted as "system.secure.NAME".
+    // Empty when it is not set.
     virtual std::string SecureSetting(const std::string& name) = 0;
 
+    virtual bool CanOpenLink(const std::string& url) = 0;
     // Opens a link in whatever app takes it, which leaves this one.
     virtual void OpenLink(const std::string& url) = 0;
     virtual void StartActivity(const ShareIntent& intent) = 0;

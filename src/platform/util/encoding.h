@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "device/guid.h"
+
 // Bytes as text, digests and random ids. Bytes are held in std::string.
 namespace Encoding {
 
@@ -17,7 +19,6 @@ std::string ToAscii(std::string_view utf8);
 
 // The 16 bytes of the digest. For ids, not for security.
 std::string Md5(std::string_view bytes);
-// 36 lower-case characters with hyphens, from the system's random source.
-std::string NewGuid();
+using device::NewGuid;
 
 }  // namespace Encoding
