@@ -1,0 +1,62 @@
+#include "style/frames.h"
+
+namespace style {
+namespace {
+
+constexpr float kDialogPadding = 0.6f;
+constexpr float kDialogHeaderHeight = 1.7f;
+constexpr float kBarLine = -0.98f;
+constexpr float kBarMargin = 0.38f;
+
+}  // namespace
+
+SceneObject& AddAnchor(SceneObject& parent, Vec2 point, Vec2 offset) {
+    return parent.AddChild("anchor").Add<Anchor>(point, offset).Object();
+}
+
+Veil& AddDim(SceneObject& parent, Action onClick) {
+    SceneObject& dim = parent.AddChild("dim", {0, 0, 5});
+    const Vec2 beyondAnyWindow(200);
+    if (onClick)
+        MakeTouchable(dim, beyondAnyWindow, std::move(onClick));
+    else
+        dim.Add<BoxCollider>(beyondAnyWindow);
+    return dim.Add<Veil>(kDim);
+}
+
+Dialog AddDialog(SceneObject& parent, DialogSpec spec) {
+    if (spec.dims) AddDim(parent);
+    Card& card = AddCard(parent, {}, spec.size);
+    card.Object().SetName("panel");
+    Dialog dialog{.panel = card.Object(), .body = Rect::Around({}, spec.size).Grown(-kDialogPadding), .card = card};
+
+    if (!spec.title.empty()) {
+        dialog.title = AddHeader(card, std::move(spec.title), spec.hue, kDialogHeaderHeight).title;
+        dialog.body.max.y -= kDialogHeaderHeight - 0.15f;
+    }
+    dialog.trims = AddTrims(dialog.panel, spec.size);
+    if (spec.onClose)
+        dialog.close = AddIconButton(
+            dialog.panel, spec.size / 2.f - 0.3f,
+            {.name = "close", .icon = "icon_close", .hue = Hue::Paper, .onClick = std::move(spec.onClose)});
+    return dialog;
+}
+
+TopBar AddTopBar(SceneObject& parent, TopBarSpec spec) {
+    SceneObject& root = AddAnchor(parent, Pivot::Top).AddChild("topBar");
+    TopBar bar{.root = root,
+               .title = AddLabel(root, std::move(spec.title), {0, kBarLine}, Title().Sized(0.6f).Light().Fitted(4.6f)),
+               .coinSlot = root.AddChild("coinSlot", {0, kBarLine})};
+    if (!spec.icon.empty())
+        bar.button = AddIconButton(root, {0, kBarLine},
+                                   {.name = spec.buttonName, .icon = spec.icon, .onClick = std::move(spec.onClick)});
+
+    root.Add<FrameLayout>([button = bar.button, coinSlot = Handle(bar.coinSlot)](Rect frame) {
+        const float edge = frame.Width() / 2 - kBarMargin;
+        if (button) button->SetLocalX(button->plate->Size().x / 2 - edge);
+        coinSlot->SetLocalX(edge - kCoinPlateSize.x / 2);
+    });
+    return bar;
+}
+
+}  // namespace style
