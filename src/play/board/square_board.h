@@ -8,7 +8,7 @@
 // the start and the clear. The animations scale and move the board's parent.
 class SquareBoard : public LetterGrid {
 public:
-    virtual void Load(const Level& level);
+    virtual void Load(const Data::Level& level);
     void ResetBoard() override;
     int Size() const { return Width(); }
 

@@ -8,7 +8,7 @@
 struct LevelRef {
     // Null when the data has no such entry.
     Data::Package* FindPackage() const;
-    Level* FindLevel() const;
+    Data::Level* FindLevel() const;
 
     bool IsBonus() const;
     bool IsLastOfPackage() const;

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] Action BeginAnimation();
 
     // Owns all that must not outlast the level: flights, delayed calls, waits.
-    Owner Level() const { return level; }
+    Owner LevelOwner() const { return level; }
 
 private:
     Stage stage = Stage::Ended;
