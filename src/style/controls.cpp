@@ -10,9 +10,9 @@ constexpr float kFieldPadding = 0.3f;
 
 Toggle& AddToggle(SceneObject& parent, std::string name, Place at, Vec2 size, Action onClick) {
     SceneObject& root = parent.AddChild(std::move(name), at);
-    TouchItem& item = MakeTouchable(root, size);
+    MakeTouchable(root, size);
     Toggle& toggle = root.Add<Toggle>();
-    item.clicked.Subscribe(toggle, std::move(onClick));
+    toggle.flipped.Subscribe(toggle, std::move(onClick));
     return toggle;
 }
 

@@ -10,7 +10,9 @@ void Toggle::OnCreated() {
 
 void Toggle::OnClick() {
     const bool mustStayOn = isOn && group && !group->allowsNone;
-    if (IsRunning() && !mustStayOn) SetOn(!isOn);
+    if (!IsRunning() || mustStayOn) return;
+    SetOn(!isOn);
+    flipped.Raise();
 }
 
 void Toggle::Switch(bool on, bool isAnnounced) {

@@ -20,6 +20,8 @@ public:
     Handle<ToggleGroup> group;
 
     Event<bool> changed;
+    // After a click has flipped it.
+    Event<> flipped;
 
 private:
     void OnCreated() override;
