@@ -1,0 +1,73 @@
+#include "app/host_options.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "device/app_info.h"
+#include "engine/base/strings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
+fs::path FolderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? value : "";
+}
+
+fs::path DefaultDataFolder() {
+    const fs::path dataHome = FolderFromEnvironment("XDG_DATA_HOME");
+    return (dataHome.empty() ? FolderFromEnvironment("HOME") / ".local/share" : dataHome) / "glyphwood";
+}
+
+fs::path ExistingFolder(const std::string& path) {
+    if (!fs::is_directory(path)) throw std::invalid_argument("There is no folder " + path);
+    return fs::absolute(path);
+}
+
+}  // namespace
+
+const char* const HostOptions::kHelp =
+    "  --data-dir DIR    where the saved game lives (default: $XDG_DATA_HOME/glyphwood)\n"
+    "  --resources DIR   a folder searched before the built-in resources\n"
+    "  --size WxH        the window's size in pixels (default: 540x960)\n"
+    "  --help            this text\n";
+
+HostOptions HostOptions::Parse(const std::vector<std::string>& arguments) {
+    HostOptions options{.engine = {.title = device::AppInfo::kName, .dataFolder = DefaultDataFolder()}};
+    EngineOptions& engine = options.engine;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--data-dir")
+            engine.dataFolder = fs::absolute(TakeOptionValue(arguments, i));
+        else if (argument == "--resources")
+            engine.resourceFolders.push_back(ExistingFolder(TakeOptionValue(arguments, i)));
+        else if (argument == "--size")
+            std::tie(engine.width, engine.height) = ParseWindowSize(TakeOptionValue(arguments, i));
+        else if (argument == "--help")
+            options.wantsHelp = true;
+        else
+            engine.arguments.push_back(argument);
+    }
+    return options;
+}
+
+const std::string& TakeOptionValue(const std::vector<std::string>& arguments, size_t& index) {
+    if (index + 1 == arguments.size() || arguments[index + 1].empty())
+        throw std::invalid_argument(arguments[index] + " needs a value");
+    return arguments[++index];
+}
+
+std::pair<int, int> ParseWindowSize(const std::string& text) {
+    const auto sides = Strings::Split(text, 'x');
+    const auto side = [&](size_t index) {
+        const int pixels = sides.size() == 2 ? Strings::ToInt(sides[index]).value_or(0) : 0;
+        if (pixels < kSmallestSide || pixels > kLargestSide)
+            throw std::invalid_argument(text + " is not a window size such as 540x960");
+        return pixels;
+    };
+    return {side(0), side(1)};
+}

@@ -1,0 +1,43 @@
+// Time, the script itself, and looking at the game.
+
+#include <fmt/format.h>
+
+#include "driver/command.h"
+#include "driver/screen.h"
+#include "engine/draw/capture.h"
+#include "engine/io/files.h"
+
+namespace drive {
+namespace {
+
+void Wait(Session& session, const Arguments& arguments) {
+    if (arguments.Number(0) < 0) throw Failure("time does not run backwards");
+    session.RunFor(arguments.Number(0));
+}
+
+void Include(Session& session, const Arguments& arguments) {
+    session.script.Include(session.line.file.parent_path() / arguments.Word(0));
+}
+
+void Restart(Session& session, const Arguments&) { session.Restart(); }
+
+void Show(Session&, const Arguments&) { fmt::print("{}", DescribeScreen()); }
+
+void Shot(Session&, const Arguments& arguments) {
+    if (!Files::Write(arguments.Text(), Capture::Window().EncodePng()))
+        throw Failure("cannot write " + arguments.Text());
+}
+
+}  // namespace
+
+Commands FlowCommands() {
+    return {
+        {"wait SECONDS", "lets time pass", Wait},
+        {"include FILE", "runs the steps of a file, named from this script's folder", Include, false},
+        {"restart", "quits and goes on in a fresh process, with the same data and time of day", Restart},
+        {"show", "prints the layers, visible texts and controls", Show},
+        {"shot FILE...", "writes a PNG of the window", Shot},
+    };
+}
+
+}  // namespace drive

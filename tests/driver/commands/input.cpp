@@ -1,0 +1,87 @@
+// The pointer and the keys.
+
+#include <map>
+
+#include "driver/command.h"
+#include "driver/gestures.h"
+#include "driver/screen.h"
+#include "engine/base/strings.h"
+
+namespace drive {
+namespace {
+
+// As a player would, a tap waits for its control to slide in.
+constexpr double kTapPatience = 5;
+
+Vec2 PointAt(const Arguments& arguments, size_t index) {
+    return FlipY(Vec2(arguments.Number(index), arguments.Number(index + 1)));
+}
+
+Key KeyNamed(const std::string& name) {
+    static const std::map<std::string, Key> keys = {
+        {"BACKSPACE", Key::Backspace}, {"TAB", Key::Tab},   {"RETURN", Key::Return}, {"ESCAPE", Key::Escape},
+        {"SPACE", Key::Space},         {"LEFT", Key::Left}, {"RIGHT", Key::Right},   {"DELETE", Key::Delete},
+        {"HOME", Key::Home},           {"END", Key::End},   {"UP", Key::Up},         {"DOWN", Key::Down}};
+    const std::string upper = Strings::ToUpper(name);
+    if (upper.size() == 1) return Key{upper[0]};
+    if (!keys.contains(upper)) throw Failure("there is no key " + name);
+    return keys.at(upper);
+}
+
+void TapControl(Session& session, const Arguments& arguments) {
+    std::optional<Control> control;
+    if (!session.RunUntil([&] { return (control = FindControl(arguments.Text())).has_value(); }, kTapPatience))
+        throw Failure("no such control can be reached");
+    Tap(session, control->point);
+}
+
+void TapAt(Session& session, const Arguments& arguments) { Tap(session, PointAt(arguments, 0)); }
+void PressAt(Session& session, const Arguments& arguments) { Press(session, PointAt(arguments, 0)); }
+void MoveOn(Session& session, const Arguments& arguments) { MoveTo(session, PointAt(arguments, 0)); }
+void LetGo(Session& session, const Arguments&) { Release(session); }
+
+void SwipeBetween(Session& session, const Arguments& arguments) {
+    Swipe(session, PointAt(arguments, 0), PointAt(arguments, 2));
+}
+
+void Scroll(Session& session, const Arguments& arguments) {
+    Input::Feed::Move(PointAt(arguments, 0));
+    Input::Feed::Scroll(arguments.Number(2));
+    session.RunFrames();
+}
+
+void HoldRightButton(Session& session, const Arguments& arguments) {
+    Input::Feed::Button(MouseButton::Right, true);
+    session.RunFrames();
+    session.RunFor(arguments.Number(0));
+    Input::Feed::Button(MouseButton::Right, false);
+    session.RunFrames();
+}
+
+void Back(Session& session, const Arguments&) { PressKey(session, Key::Escape); }
+void PressNamedKey(Session& session, const Arguments& arguments) { PressKey(session, KeyNamed(arguments.Word(0))); }
+
+void Type(Session& session, const Arguments& arguments) {
+    Input::Feed::Text(arguments.Text());
+    session.RunFrames();
+}
+
+}  // namespace
+
+Commands InputCommands() {
+    return {
+        {"tap TARGET...", "taps the control with that label, object name or end of path; waits up to 5 s", TapControl},
+        {"tap-at X Y", "taps a point, in pixels from the top left", TapAt},
+        {"swipe X Y X Y", "presses, moves and releases", SwipeBetween},
+        {"press X Y", "presses and holds", PressAt},
+        {"move X Y", "moves the pointer", MoveOn},
+        {"release", "lets go", LetGo},
+        {"scroll X Y NOTCHES", "turns the wheel; away from the player is positive", Scroll},
+        {"hold-right SECONDS", "holds the right mouse button", HoldRightButton},
+        {"back", "presses the back key", Back},
+        {"key NAME", "presses a letter, a digit, Return, Backspace, Left and so on", PressNamedKey},
+        {"type TEXT...", "types into the focused field", Type},
+    };
+}
+
+}  // namespace drive

@@ -1,0 +1,82 @@
+#include "driver/session.h"
+
+#include <cmath>
+
+#include "app/start_up.h"
+#include "engine/base/strings.h"
+#include "engine/time/clock.h"
+
+namespace drive {
+namespace {
+
+int FramesIn(double seconds) { return static_cast<int>(std::lround(std::min(seconds * 60, 1e9))); }
+
+}  // namespace
+
+Session::Session(Options& options) : script(options.script), options(options) {
+    if (!options.country.empty()) setenv("LC_ALL", ("en_" + options.country + ".UTF-8").c_str(), true);
+    if (options.isScenario) setenv("TZ", "UTC", true);
+
+    Console::Echo(*this, [this](const Console::Line& written) {
+        const std::scoped_lock lock(logMutex);
+        log.push_back(written.text);
+        if (written.kind == Console::Kind::Exception && !firstException) firstException = written.text;
+    });
+    PrepareGame(engine.emplace(options.host.engine));
+}
+
+void Session::Start() {
+    if (std::exchange(isStarted, true)) return;
+    engine->Start();
+    RunFrames();
+}
+
+int Session::Quit() {
+    Start();
+    const int exitCode = engine->ExitCode().value_or(0);
+    engine.reset();
+    FailOnLoggedException();
+    return exitCode;
+}
+
+void Session::Restart() {
+    const DateTime now = Clock::Now();
+    if (Quit() != 0) throw Failure("the game ended with a failure");
+    options.Relaunch(now);
+}
+
+void Session::RunFrames(int count) {
+    for (int frame = 0; frame < count && !HasQuit(); ++frame) {
+        engine->Step();
+        FailOnLoggedException();
+    }
+}
+
+void Session::RunFor(double seconds) { RunFrames(FramesIn(seconds)); }
+
+bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+        if (framesLeft == 0 || HasQuit()) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+std::optional<std::string> Session::FindInLog(std::string_view text) const {
+    const std::scoped_lock lock(logMutex);
+    for (const std::string& written : log)
+        if (Strings::Contains(written, text)) return written;
+    return std::nullopt;
+}
+
+void Session::ForgetLog() {
+    const std::scoped_lock lock(logMutex);
+    log.clear();
+}
+
+void Session::FailOnLoggedException() const {
+    const std::scoped_lock lock(logMutex);
+    if (options.isScenario && firstException) throw Failure("an exception was logged: " + *firstException);
+}
+
+}  // namespace drive

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <mutex>
+#include <stdexcept>
+
+#include "driver/options.h"
+#include "engine/base/console.h"
+
+namespace drive {
+
+// Ends the script. The driver prints the reason, the line and what is on screen.
+struct Failure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// One run of the game under a script.
+class Session : public Tracked {
+public:
+    explicit Session(Options& options);
+
+    // Starts the game, unless it has started.
+    void Start();
+    // Pause, quit and the last save. Gives the game's exit code.
+    int Quit();
+    // Goes on with the script in a fresh process.
+    [[noreturn]] void Restart();
+    bool HasQuit() const { return !engine || engine->ExitCode(); }
+
+    // No time passes once the game has quit.
+    void RunFrames(int count = 1);
+    void RunFor(double seconds);
+    // False when the condition still fails after that long.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    // The first line of this process's log that contains the text.
+    std::optional<std::string> FindInLog(std::string_view text) const;
+    void ForgetLog();
+
+    Script& script;
+    // The line that is running.
+    Line line;
+
+private:
+    void FailOnLoggedException() const;
+
+    const Options& options;
+    mutable std::mutex logMutex;
+    std::vector<std::string> log;
+    std::optional<std::string> firstException;
+    bool isStarted = false;
+    std::optional<Engine> engine;
+};
+
+}  // namespace drive
