@@ -16,8 +16,11 @@ struct EngineOptions {
     std::string title;
     int width = 540;
     int height = 960;
+    // The window keeps its shape but gets smaller where the display has no room for it.
+    bool shrinksToFit = true;
+    // When empty, the program's folder in $XDG_DATA_HOME.
     std::filesystem::path dataFolder;
-    // Searched before the built-in resources.
+    // Searched before the built-in resources, the last one first.
     std::vector<std::filesystem::path> resourceFolders;
     // What the game sees as its command line.
     std::vector<std::string> arguments;
