@@ -4,6 +4,10 @@
 
 #include "engine/draw/drawable.h"
 
+namespace engine {
+class Face;
+}
+
 // A typeface, from the resource "fonts/NAME". Characters that it lacks come from the system's fonts.
 class Font {
 public:
@@ -11,7 +15,12 @@ public:
     static const Font* Find(std::string_view name);
     static const Font& Default();
 
-    const std::string& Name() const;
+    const std::string& Name() const { return name; }
+    engine::Face& MainFace() const { return *face; }
+
+private:
+    std::string name;
+    std::shared_ptr<engine::Face> face;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -30,7 +39,7 @@ struct TextStyle {
     float wrapWidth = 0;
     // The text shrinks to fit this box; 0 sets no limit on that axis.
     Vec2 fitWithin;
-    // In ems.
+    // In ems, like the outline's width (0.2 at most) and the shadow's offset.
     float lineHeight = 1.3f;
     float letterSpacing = 0;
     float outlineWidth = 0;

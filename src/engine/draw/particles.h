@@ -2,6 +2,10 @@
 
 #include "engine/draw/drawable.h"
 
+namespace engine {
+struct AtlasSprite;
+}
+
 // Each particle draws its own value from such a range.
 struct FloatRange {
     FloatRange(float value = 0) : min(value), max(value) {}
@@ -60,6 +64,29 @@ public:
     void Paint(engine::Painter& painter) const override;
 
     ParticleSettings settings;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnFrame() override;
+
+private:
+    struct Particle {
+        Vec2 position, velocity;
+        float size, angle, spin;
+        float age, lifetime;
+        Color color;
+        const engine::AtlasSprite* sprite;
+    };
+
+    void Advance(float seconds);
+    void Emit(int count);
+
+    std::vector<Particle> particles;
+    bool isEmitting = false;
+    float elapsed = 0;
+    // The fraction of a particle that the rate has earned so far.
+    float due = 0;
 };
 
 // A ribbon that follows its object through the world, narrowing and fading towards its tail.
@@ -75,4 +102,17 @@ public:
     float width;
     float seconds;
     bool isEmitting = true;
+
+protected:
+    void OnDeactivated() override;
+    void OnLateFrame() override;
+
+private:
+    struct Point {
+        Vec2 world;
+        double time;
+    };
+
+    // Oldest first.
+    std::vector<Point> points;
 };

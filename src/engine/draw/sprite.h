@@ -6,6 +6,10 @@
 
 class Texture;
 
+namespace engine {
+struct AtlasSprite;
+}
+
 // Art is measured in sprite units, the pixels of its SVG.
 constexpr float kSpriteUnitsPerWorldUnit = 80;
 
@@ -59,4 +63,12 @@ public:
     // When set, the tint runs from the colour at the top to the colour times this at the bottom.
     std::optional<Color> bottomTint;
     bool isAdditive = false;
+
+private:
+    Vec2 PictureSize() const;
+
+    std::string spriteName;
+    const engine::AtlasSprite* atlasSprite = nullptr;
+    std::shared_ptr<Texture> texture;
+    std::optional<Vec2> chosenSize;
 };

@@ -2,6 +2,10 @@
 
 #include "engine/draw/image.h"
 
+namespace engine {
+struct Picture;
+}
+
 // A picture that sprites and meshes can show. It reaches the graphics driver only when first drawn.
 class Texture {
 public:
@@ -15,6 +19,9 @@ public:
 
     const Image& Pixels() const;
     void SetPixels(Image image);
+
+    // For painting.
+    const engine::Picture& Uploaded() const;
 
 private:
     struct State;

@@ -1,0 +1,126 @@
+#include "engine/draw/text/distance_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/paint/color_math.h"
+
+// The edge is found, to a fraction of a pixel, wherever it crosses a row or a column of the source. Each texel then
+// takes the exact distance to the nearest of those points.
+namespace engine::DistanceField {
+namespace {
+
+constexpr float kFar = 1e9f;
+constexpr float kHalfCovered = 127.5f;
+
+int SourcePixelOf(int texel) { return texel * kOversampling + kOversampling / 2; }
+int TexelsHolding(int pixels) { return int(std::ceil(float(pixels) / kOversampling)); }
+
+// A grid as parallel lines: its rows, or its columns.
+template <class T>
+struct Lines {
+    T& At(int line, int along) const { return cells[line * lineStep + along * cellStep]; }
+    Lines Transposed() const { return {cells, length, count, cellStep, lineStep}; }
+
+    T* cells;
+    int count, length;
+    int lineStep, cellStep;
+};
+
+struct CrossedLine {
+    int line;
+    std::vector<float> crossings;
+};
+
+std::vector<CrossedLine> FindCrossings(const Lines<uint8_t>& source) {
+    std::vector<CrossedLine> crossed;
+    for (int line = 0; line < source.count; ++line) {
+        std::vector<float> crossings;
+        const uint8_t* cell = &source.At(line, 0);
+        for (int along = 0; along + 1 < source.length; ++along, cell += source.cellStep) {
+            const int here = cell[0], next = cell[source.cellStep];
+            if ((here > kHalfCovered) != (next > kHalfCovered))
+                crossings.push_back(along + (kHalfCovered - here) / (next - here));
+        }
+        if (!crossings.empty()) crossed.push_back({line, std::move(crossings)});
+    }
+    return crossed;
+}
+
+// The squared distance to one point, as seen along a line: (x - apex)² + height. It is the lowest from `start` on.
+struct Parabola {
+    float apex, height, start;
+};
+
+// Parabolas come by rising apex.
+void AddToLowerEnvelope(std::vector<Parabola>& envelope, float apex, float height) {
+    float start = -kFar;
+    while (!envelope.empty()) {
+        const Parabola& last = envelope.back();
+        start = (height + apex * apex - last.height - last.apex * last.apex) / (2 * (apex - last.apex));
+        if (start > last.start) break;
+        envelope.pop_back();
+    }
+    envelope.push_back({apex, height, start});
+}
+
+void LowerToNearestCrossing(const Lines<uint8_t>& source, const Lines<float>& squaredDistances) {
+    const std::vector<CrossedLine> crossed = FindCrossings(source);
+    if (crossed.empty()) return;
+    std::vector<Parabola> envelope;
+    for (int along = 0; along < squaredDistances.length; ++along) {
+        envelope.clear();
+        const float position = SourcePixelOf(along);
+        for (const auto& [line, crossings] : crossed) {
+            float nearest = kFar;
+            for (float crossing : crossings) nearest = std::min(nearest, (crossing - position) * (crossing - position));
+            AddToLowerEnvelope(envelope, line, nearest);
+        }
+        const Parabola* lowest = &envelope.front();
+        const Parabola* const last = &envelope.back();
+        for (int line = 0; line < squaredDistances.count; ++line) {
+            const float x = SourcePixelOf(line);
+            while (lowest != last && lowest[1].start < x) ++lowest;
+            float& squared = squaredDistances.At(line, along);
+            squared = std::min(squared, (x - lowest->apex) * (x - lowest->apex) + lowest->height);
+        }
+    }
+}
+
+GlyphBitmap BlankFieldAround(const GlyphBitmap& coverage) {
+    const int left = -TexelsHolding(-coverage.left) - kOutside, top = TexelsHolding(coverage.top) + kOutside;
+    const int width = TexelsHolding(coverage.left + coverage.width) + kOutside - left;
+    const int height = top + TexelsHolding(coverage.height - coverage.top) + kOutside;
+    return {width, height, left, top, kTexelsPerEm, std::vector<uint8_t>(width * height)};
+}
+
+}  // namespace
+
+GlyphBitmap From(const GlyphBitmap& coverage) {
+    if (coverage.bytes.empty()) return {};
+    GlyphBitmap field = BlankFieldAround(coverage);
+
+    const int width = field.width * kOversampling, height = field.height * kOversampling;
+    std::vector<uint8_t> padded(width * height);
+    const Lines<uint8_t> source{padded.data(), height, width, width, 1};
+    const int left = coverage.left - field.left * kOversampling, top = field.top * kOversampling - coverage.top;
+    for (int y = 0; y < coverage.height; ++y)
+        std::copy_n(&coverage.bytes[y * coverage.width], coverage.width, &source.At(top + y, left));
+
+    std::vector<float> squares(field.bytes.size(), kFar);
+    const Lines<float> squaredDistances{squares.data(), field.height, field.width, field.width, 1};
+    LowerToNearestCrossing(source, squaredDistances);
+    LowerToNearestCrossing(source.Transposed(), squaredDistances.Transposed());
+
+    for (int y = 0; y < field.height; ++y) {
+        for (int x = 0; x < field.width; ++x) {
+            const float distance = std::sqrt(squaredDistances.At(y, x)) / kOversampling;
+            const bool isInside = source.At(SourcePixelOf(y), SourcePixelOf(x)) > kHalfCovered;
+            field.bytes[y * field.width + x] =
+                ToByte((kOutside + (isInside ? distance : -distance)) / (kOutside + kInside));
+        }
+    }
+    return field;
+}
+
+}  // namespace engine::DistanceField

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/draw/text/glyph_bitmap.h"
+#include "engine/draw/text/kerning.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace engine {
+
+// One font file. Measures are in ems.
+class Face {
+public:
+    // Null when it is no font that we can draw.
+    static std::unique_ptr<Face> Open(const std::filesystem::path& file, int indexInFile = 0);
+    Face(const Face&) = delete;
+    ~Face();
+
+    // 0 for a character that it lacks.
+    unsigned GlyphOf(char32_t character) const;
+    float Advance(unsigned glyph);
+    float Kerning(unsigned left, unsigned right);
+    float CapitalHeight() const;
+    // Its glyphs are pictures of one fixed size, as emoji are.
+    bool IsColored() const;
+
+    // A byte of coverage a pixel.
+    GlyphBitmap RenderOutline(unsigned glyph, int pixelsPerEm);
+    // Premultiplied RGBA, with a clear margin.
+    GlyphBitmap RenderColored(unsigned glyph, int margin);
+
+private:
+    Face() = default;
+
+    std::shared_ptr<FT_LibraryRec_> library;
+    FT_FaceRec_* face = nullptr;
+    KerningTable kerningTable;
+    std::map<unsigned, float> advances;
+    std::map<std::pair<unsigned, unsigned>, float> kernings;
+};
+
+struct Glyph {
+    Face* face = nullptr;
+    unsigned index = 0;
+
+    auto operator<=>(const Glyph&) const = default;
+};
+
+}  // namespace engine
