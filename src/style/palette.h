@@ -34,7 +34,7 @@ constexpr Color kGold = Color::Hex(0xFFD04D);
 
 // Dark glass carries white text over the scenery; the dim lies behind popups.
 constexpr Color kNight = Color::Hex(0x111A45);
-constexpr Color kGlass = kNight.WithAlpha(0.5f);
+constexpr Color kGlass = Color::Hex(0x080D2B, 0.48f);
 constexpr Color kDim = kNight.WithAlpha(0.72f);
 
 inline constexpr std::array<Color, 6> kPastels{Color::Hex(0xFF8FA3), Color::Hex(0x6FD3F7), Color::Hex(0xFFD04D),

@@ -93,7 +93,7 @@ CoinPlate AddCoinPlate(SceneObject& parent, Place at) {
     SceneObject& root = parent.AddChild("coins", at);
     Sprite& plate = AddPill(root, {}, kCoinPlateSize);
     Sprite& coin = AddIcon(root, "icon_coin", {0.36f - kCoinPlateSize.x / 2, 0}, 1);
-    return {root, plate, coin, AddLabel(root, "0", {0.34f, 0}, Heading().Sized(0.5f).Colored(kWhite).Fitted(1.55f))};
+    return {root, plate, coin, AddLabel(root, "0", {0.36f, 0}, Heading().Sized(0.5f).Colored(kWhite).Fitted(1.45f))};
 }
 
 Medal AddMedal(SceneObject& parent, Place at, float diameter, std::string_view picture) {
@@ -118,7 +118,7 @@ void Gauge::SetShare(float share) {
 Gauge& AddGauge(SceneObject& parent, Place at, Vec2 size, Hue hue) {
     SceneObject& root = parent.AddChild("gauge", at);
     Gauge& gauge = root.Add<Gauge>();
-    gauge.track = AddPill(root, {}, size, kInk);
+    gauge.track = AddPill(root, {}, size, kNight);
     const Vec2 full = FullFillSize(*gauge.track);
     gauge.fill = AddSprite(root, HueSprite("bar", hue), {-full.x / 2, 0}, full);
     gauge.fill->pivot = Pivot::Left;
