@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/io/prefs.h"
+#include "engine/io/resources.h"
+#include "engine/loop/application.h"
+#include "engine/loop/host.h"
+#include "engine/scene/engine_scenes.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/clock.h"
+#include "support/frames.h"
+#include "support/test_engine.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+// Keeps what it hears in the preferences, which outlast the engine.
+struct Diarist final : Component {
+    static void Note(const std::string& entry) { Prefs::SetString("diary", Prefs::GetString("diary") + entry + " "); }
+
+    void OnPauseChanged(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnQuit() override { Note("quit"); }
+    void OnDestroyed() override { Note("destroyed"); }
+};
+
+}  // namespace
+
+TEST(Engine, StartsPhaseByPhase) {
+    std::string order;
+    Engine& engine = test::TheEngine();
+    for (const int phase : {4, 2, 0, 3, 1})
+        engine.AddStartHook(static_cast<StartPhase>(phase), [&order, phase] { order += std::to_string(phase); });
+    engine.AddStartHook(StartPhase::BeforeSplash, [] { throw std::runtime_error("harmless"); });
+    EngineScenes::Register("first", [&] { order += " scene "; });
+    EngineScenes::Register("second", [] { FAIL(); });
+    engine.Start();
+    EXPECT_EQ(order, "0123 scene 4");
+    EXPECT_FALSE(engine.ExitCode());
+}
+
+TEST(Engine, AMissingResourceEndsTheProgramWithItsName) {
+    Engine& engine = test::TheEngine();
+    engine.AddStartHook(StartPhase::AfterCodeLoaded, [] { Resources::Require("levels/lost"); });
+    engine.AddStartHook(StartPhase::BeforeSplash, [] { FAIL(); });
+    engine.Start();
+    Application::Quit();
+    EXPECT_EQ(engine.Run(), EXIT_FAILURE);
+    EXPECT_EQ(test::Logged("levels/lost"), 1);
+}
+
+TEST(Engine, ASignalLeadsToPauseQuitDestructionAndALastSave) {
+    SceneObject::Create("diarist").Add<Diarist>();
+    for (const bool isPaused : {false, true, true, false}) Application::ReportPause(isPaused);
+    CallLater(Owner::App(), 1, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(test::TheEngine().Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Time::FrameCount(), 60);
+
+    test::MakeEngine();
+    EXPECT_EQ(Prefs::GetString("diary"), "pause resume pause quit destroyed ");
+}
+
+TEST(Engine, RefusesADataFolderThatIsInUse) {
+    EXPECT_THAT([] { Engine second(test::DefaultOptions()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already using")));
+}
+
+TEST(WindowWithoutEngine, SaysSoWhenThereIsNoDisplay) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    EngineOptions options = test::DefaultOptions();
+    options.isHeadless = false;
+    EXPECT_THAT([&] { Engine engine(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
+}
+
+TEST(HostOptions, TakesItsOwnAndLeavesTheRestToTheGame) {
+    const std::vector<std::string> line{"-editor", "--size", "300x400", "--data-dir", "saves", "7", "--resources", "/"};
+    const auto [engine, wantsHelp] = HostOptions::Parse(line);
+    EXPECT_THAT(engine.arguments, testing::ElementsAre("-editor", "7"));
+    EXPECT_EQ(std::pair(engine.width, engine.height), std::pair(300, 400));
+    EXPECT_EQ(engine.dataFolder, "saves");
+    EXPECT_THAT(engine.resourceFolders, testing::ElementsAre("/"));
+    EXPECT_FALSE(wantsHelp);
+
+    const std::vector<std::string> badLines[] = {
+        {"--data-dir"}, {"--size", "300"}, {"--size", "0x400"}, {"--size", "axb"}, {"--resources", "/no/such/folder"}};
+    for (const auto& bad : badLines) EXPECT_THROW(HostOptions::Parse(bad), std::invalid_argument) << bad.back();
+}
