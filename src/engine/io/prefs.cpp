@@ -23,9 +23,14 @@ struct Store {
     bool isFailing = false;
 };
 
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
 template <class Use>
 auto WithStore(Use use) {
-    static Store store;
+    Store& store = TheStore();
     const std::scoped_lock lock(store.mutex);
     return use(store);
 }
