@@ -1,0 +1,88 @@
+#include "engine/draw/label.h"
+
+#include "canvas.h"
+
+using namespace test;
+
+namespace {
+
+float WidthOf(std::string text, TextStyle style = {}) { return Label(std::move(text), style).RenderedWidth(); }
+
+int CountPixels(const Image& shot, Color color) {
+    int count = 0;
+    for (int y = shot.Height() / 2 - 60; y < shot.Height() / 2 + 60; ++y)
+        for (int x = 0; x < shot.Width(); ++x) count += shot.Pixel(x, y) == color;
+    return count;
+}
+
+}  // namespace
+
+using Labels = Canvas;
+
+TEST_F(Labels, WidthFollowsKerningSpacingAndTags) {
+    EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.01f);
+    EXPECT_LT(WidthOf("To"), WidthOf("T") + WidthOf("o") - 0.01f);
+    EXPECT_NEAR(WidthOf("HHH", {.letterSpacing = 0.1f}), WidthOf("HHH") + 0.1f, 1e-4f);
+    EXPECT_NEAR(WidthOf("<size=50%>HH</size>H"), WidthOf("HH"), 1e-4f);
+    EXPECT_GT(WidthOf("<b>H</b>"), WidthOf("H"));
+    EXPECT_GT(WidthOf("H<sprite=\"white\">"), WidthOf("H") + 0.4f);
+    EXPECT_EQ(WidthOf(""), 0);
+}
+
+TEST_F(Labels, OnlyWellFormedTagsAreTakenOut) {
+    const std::pair<const char*, const char*> cases[] = {{"<b>a<color=#FF0000>b</b>c</color></u>", "abc"},
+                                                         {"1 < 2 <b>and</b> 3 > 2", "1 < 2 and 3 > 2"},
+                                                         {"<color=red><size=x%><i><", "<color=red><size=x%><i><"}};
+    for (const auto& [text, plain] : cases) EXPECT_EQ(Label(text).PlainText(), plain);
+    EXPECT_EQ(Label("<b>", {.isRich = false}).PlainText(), "<b>");
+}
+
+TEST_F(Labels, WrapAtWordsAndCutOnlyWhatIsTooLong) {
+    const float width = WidthOf("one two");
+    const std::pair<const char*, int> cases[] = {{"one two", 1}, {"one two one two", 2}, {"one\n\ntwo", 3},
+                                                 {"one two   one", 2}, {"onetwoonetwoone", 3}, {"あいうえおか", 2}};
+    for (const auto& [text, lines] : cases) {
+        const Label label(text, {.wrapWidth = width});
+        EXPECT_EQ(label.LineCount(), lines) << text;
+        EXPECT_LE(label.RenderedWidth(), width + 1e-3f) << text;
+    }
+}
+
+TEST_F(Labels, ShrinkToFitButNeverGrow) {
+    EXPECT_NEAR(WidthOf("A rather long title", {.fitWithin = {2, 0}}), 2, 1e-3f);
+    EXPECT_EQ(WidthOf("A", {.fitWithin = {2, 2}}), WidthOf("A"));
+
+    const Label wrapped("Several words that need more room than they are given", {.wrapWidth = 4, .fitWithin = {4, 1.5f}});
+    EXPECT_LE(wrapped.RenderedHeight(), 1.501f);
+    EXPECT_GT(wrapped.RenderedHeight(), 1.2f);
+    EXPECT_GT(wrapped.RenderedWidth(), 3);
+}
+
+TEST_F(Labels, LinksAreFoundWhereTheyStand) {
+    const auto& label = Put<Label>({1, 2}, "Read\n<link=\"terms\">the terms</link> now",
+                                   TextStyle{.align = TextAlign::Left, .baseline = TextBaseline::Top});
+    EXPECT_EQ(label.LinkAt({1.5f, 1}), "terms");
+    EXPECT_EQ(label.LinkAt({1.5f, 1.7f}), std::nullopt);
+    EXPECT_EQ(label.LinkAt({1.1f + WidthOf("the terms "), 1}), std::nullopt);
+}
+
+TEST_F(Labels, ACapitalIsCentredWithinItsOutlineAboveItsShadow) {
+    Put<Label>({}, "I", TextStyle{.size = 4, .color = kRed, .outlineWidth = 0.1f, .outlineColor = kGreen,
+                                  .shadowOffset = {0, -0.2f}, .shadowColor = kBlue});
+    ExpectColors({{{0, 1.4f}, kRed}, {{0, -1.4f}, kRed}, {{0, 1.52f}, kGreen}, {{0, -1.52f}, kGreen}, {{0.5f, 0}, kGreen},
+                  {{0, 1.95f}, kBlack}, {{0, -2.3f}, kBlue}, {{1, 0}, kBlack}});
+}
+
+TEST_F(Labels, OtherScriptsAndEmojiComeFromTheSystemsFonts) {
+    auto& label = Put<Label>({}, "\U000F1234", TextStyle{.size = 2});
+    const Image missing = Capture::Window();
+    for (const char* text : {"한", "語"}) {
+        label.SetText(text);
+        const Image shot = Capture::Window();
+        EXPECT_GT(CountPixels(shot, kWhite), 500) << text;
+        EXPECT_TRUE(shot.Bytes() != missing.Bytes()) << text;
+    }
+    label.SetText("🍎");
+    const Color apple = ColorAt(Capture::Window(), {0, -0.2f});
+    EXPECT_GT(apple.r, apple.b + 0.4f);
+}
