@@ -7,8 +7,13 @@ using namespace test;
 using Effects = Canvas;
 
 TEST_F(Effects, ABurstFliesAndDiesOut) {
-    auto& sparks = Put<Particles>({}, ParticleSettings{.sprites = {"white"}, .colors = {kRed}, .burst = 3, .speed = 4,
-                                                       .direction = 90, .size = 1, .staysInWorld = true});
+    auto& sparks = Put<Particles>({}, ParticleSettings{.sprites = {"white"},
+                                                       .colors = {kRed},
+                                                       .burst = 3,
+                                                       .speed = 4,
+                                                       .direction = 90,
+                                                       .size = 1,
+                                                       .staysInWorld = true});
     sparks.Play();
     sparks.SetLocalX(3);
     RunFor(0.5f);
@@ -18,8 +23,12 @@ TEST_F(Effects, ABurstFliesAndDiesOut) {
 }
 
 TEST_F(Effects, ALoopStartsPrewarmedAndPlaysOutWhenStopped) {
-    auto& snow = Put<Particles>({}, ParticleSettings{.rate = 20, .loops = true, .playsWhenActivated = true,
-                                                     .isPrewarmed = true, .lifetime = 2, .direction = -90});
+    auto& snow = Put<Particles>({}, ParticleSettings{.rate = 20,
+                                                     .loops = true,
+                                                     .playsWhenActivated = true,
+                                                     .isPrewarmed = true,
+                                                     .lifetime = 2,
+                                                     .direction = -90});
     EXPECT_LT(snow.LocalBounds().min.y, -1.5f);
     RunFor(5);
     snow.Stop();

@@ -39,7 +39,7 @@ TEST_F(Labels, OnlyWellFormedTagsAreTakenOut) {
 
 TEST_F(Labels, WrapAtWordsAndCutOnlyWhatIsTooLong) {
     const float width = WidthOf("one two");
-    const std::pair<const char*, int> cases[] = {{"one two", 1}, {"one two one two", 2}, {"one\n\ntwo", 3},
+    const std::pair<const char*, int> cases[] = {{"one two", 1},       {"one two one two", 2}, {"one\n\ntwo", 3},
                                                  {"one two   one", 2}, {"onetwoonetwoone", 3}, {"あいうえおか", 2}};
     for (const auto& [text, lines] : cases) {
         const Label label(text, {.wrapWidth = width});
@@ -52,7 +52,8 @@ TEST_F(Labels, ShrinkToFitButNeverGrow) {
     EXPECT_NEAR(WidthOf("A rather long title", {.fitWithin = {2, 0}}), 2, 1e-3f);
     EXPECT_EQ(WidthOf("A", {.fitWithin = {2, 2}}), WidthOf("A"));
 
-    const Label wrapped("Several words that need more room than they are given", {.wrapWidth = 4, .fitWithin = {4, 1.5f}});
+    const Label wrapped("Several words that need more room than they are given",
+                        {.wrapWidth = 4, .fitWithin = {4, 1.5f}});
     EXPECT_LE(wrapped.RenderedHeight(), 1.501f);
     EXPECT_GT(wrapped.RenderedHeight(), 1.2f);
     EXPECT_GT(wrapped.RenderedWidth(), 3);
@@ -67,16 +68,27 @@ TEST_F(Labels, LinksAreFoundWhereTheyStand) {
 }
 
 TEST_F(Labels, ACapitalIsCentredWithinItsOutlineAboveItsShadow) {
-    Put<Label>({}, "I", TextStyle{.size = 4, .color = kRed, .outlineWidth = 0.1f, .outlineColor = kGreen,
-                                  .shadowOffset = {0, -0.2f}, .shadowColor = kBlue});
-    ExpectColors({{{0, 1.4f}, kRed}, {{0, -1.4f}, kRed}, {{0, 1.52f}, kGreen}, {{0, -1.52f}, kGreen}, {{0.5f, 0}, kGreen},
-                  {{0, 1.95f}, kBlack}, {{0, -2.3f}, kBlue}, {{1, 0}, kBlack}});
+    Put<Label>({}, "I",
+               TextStyle{.size = 4,
+                         .color = kRed,
+                         .outlineWidth = 0.1f,
+                         .outlineColor = kGreen,
+                         .shadowOffset = {0, -0.2f},
+                         .shadowColor = kBlue});
+    ExpectColors({{{0, 1.4f}, kRed},
+                  {{0, -1.4f}, kRed},
+                  {{0, 1.52f}, kGreen},
+                  {{0, -1.52f}, kGreen},
+                  {{0.5f, 0}, kGreen},
+                  {{0, 1.95f}, kBlack},
+                  {{0, -2.3f}, kBlue},
+                  {{1, 0}, kBlack}});
 }
 
 TEST_F(Labels, OtherScriptsAndEmojiComeFromTheSystemsFonts) {
     auto& label = Put<Label>({}, "\U000F1234", TextStyle{.size = 2});
     const Image missing = Capture::Window();
-    for (const char* text : {"한", "語"}) {
+    for (const char* text : {"한", "語", "★"}) {
         label.SetText(text);
         const Image shot = Capture::Window();
         EXPECT_GT(CountPixels(shot, kWhite), 500) << text;

@@ -35,8 +35,12 @@ TEST_F(Rendering, ClipsNestAndLeaveOthersAlone) {
     inner.Add<Sprite>("white", Vec2(30), kRed);
     Put<Sprite>({-4, 0}, "white");
 
-    ExpectColors({{{1.05f, 2.95f}, kRed}, {{2.95f, -0.95f}, kRed}, {{0.95f, 1}, kBlack}, {{3.05f, 1}, kBlack},
-                  {{2, 3.05f}, kBlack}, {{-4, 0}, kWhite}});
+    ExpectColors({{{1.05f, 2.95f}, kRed},
+                  {{2.95f, -0.95f}, kRed},
+                  {{0.95f, 1}, kBlack},
+                  {{3.05f, 1}, kBlack},
+                  {{2, 3.05f}, kBlack},
+                  {{-4, 0}, kWhite}});
     outer.SetEnabled(false);
     ExpectColors({{{2, 3.05f}, kRed}});
 }
@@ -54,9 +58,18 @@ TEST_F(Rendering, AVeilDimsAllButItsHoles) {
     veil.AddChild("sprite", {0, -6}).Add<Hole>().spriteName = "left-half";
 
     const Color dim{0.5f, 0.5f, 0.5f};
-    ExpectColors({{{0, 0}, kWhite}, {{2, 2}, kWhite}, {{-0.6f, 0.6f}, kWhite}, {{-0.85f, 0.85f}, dim}, {{2, 0}, dim},
-                  {{5, 0}, dim}, {{-5, 0}, dim}, {{0, 9}, dim}, {{0, -9}, dim}, {{0.5f, 6.5f}, kWhite},
-                  {{-0.25f, -6}, {0.75f, 0.75f, 0.75f}}, {{0.25f, -6}, dim}});
+    ExpectColors({{{0, 0}, kWhite},
+                  {{2, 2}, kWhite},
+                  {{-0.6f, 0.6f}, kWhite},
+                  {{-0.85f, 0.85f}, dim},
+                  {{2, 0}, dim},
+                  {{5, 0}, dim},
+                  {{-5, 0}, dim},
+                  {{0, 9}, dim},
+                  {{0, -9}, dim},
+                  {{0.5f, 6.5f}, kWhite},
+                  {{-0.25f, -6}, {0.75f, 0.75f, 0.75f}},
+                  {{0.25f, -6}, dim}});
     slanted.SetActive(false);
     ExpectColors({{{2, 2}, dim}});
 }
@@ -82,8 +95,8 @@ TEST_F(Rendering, AFrameLikeTheLastIsNotDrawn) {
     EXPECT_FALSE(engine::DrawIfChanged(false));
     EXPECT_TRUE(engine::DrawIfChanged(true));
 
-    const Action changes[] = {[&] { label.SetText("13"); }, [&] { label.SetAlpha(0.5f); }, [&] { hole.cornerRadius = 0.3f; },
-                              [&] { texture->SetPixels(Image(2, 2, kBlue)); }};
+    const Action changes[] = {[&] { label.SetText("13"); }, [&] { label.SetAlpha(0.5f); },
+                              [&] { hole.cornerRadius = 0.3f; }, [&] { texture->SetPixels(Image(2, 2, kBlue)); }};
     for (const Action& change : changes) {
         change();
         EXPECT_TRUE(engine::DrawIfChanged(false)) << &change - changes;

@@ -15,8 +15,14 @@ TEST_F(Sprites, StandUprightAndFollowTheirObject) {
     turned.SetLocalScale(2);
     Put<Sprite>({3, 0}, "white", Vec2(1, 2), kBlue).pivot = Pivot::BottomLeft;
 
-    ExpectColors({{{-0.25f, 0.25f}, kRed}, {{0.25f, 0.25f}, kGreen}, {{-0.25f, -0.25f}, kBlue}, {{0.6f, 0}, kBlack},
-                  {{-0.8f, 4.2f}, kRed}, {{-0.8f, 5.8f}, kGreen}, {{3.9f, 1.9f}, kBlue}, {{2.9f, 1}, kBlack}});
+    ExpectColors({{{-0.25f, 0.25f}, kRed},
+                  {{0.25f, 0.25f}, kGreen},
+                  {{-0.25f, -0.25f}, kBlue},
+                  {{0.6f, 0}, kBlack},
+                  {{-0.8f, 4.2f}, kRed},
+                  {{-0.8f, 5.8f}, kGreen},
+                  {{3.9f, 1.9f}, kBlue},
+                  {{2.9f, 1}, kBlack}});
 }
 
 TEST_F(Sprites, BordersKeepTheirSizeWhileTheyFitAndTilesRepeat) {
@@ -24,8 +30,15 @@ TEST_F(Sprites, BordersKeepTheirSizeWhileTheyFitAndTilesRepeat) {
     Put<Sprite>({0, 0}, "framed", Vec2(8, 0.25f));
     Put<Sprite>({0, -3}, "quarters", Vec2(2.5f, 1)).fill = Sprite::Fill::Tile;
 
-    ExpectColors({{{-3.85f, 5}, kRed}, {{-3.5f, 5}, kGreen}, {{0, 7.85f}, kRed}, {{0, 7.5f}, kGreen}, {{0, 0.1f}, kRed},
-                  {{0, 0.18f}, kBlack}, {{0, -2.75f}, kRed}, {{0.5f, -2.75f}, kGreen}, {{1.1f, -2.75f}, kRed},
+    ExpectColors({{{-3.85f, 5}, kRed},
+                  {{-3.5f, 5}, kGreen},
+                  {{0, 7.85f}, kRed},
+                  {{0, 7.5f}, kGreen},
+                  {{0, 0.1f}, kRed},
+                  {{0, 0.18f}, kBlack},
+                  {{0, -2.75f}, kRed},
+                  {{0.5f, -2.75f}, kGreen},
+                  {{1.1f, -2.75f}, kRed},
                   {{1.4f, -2.75f}, kBlack}});
 }
 
@@ -34,8 +47,14 @@ TEST_F(Sprites, CanShowOnlyAPartOrASweep) {
     Put<Sprite>({0, 0}, "quarters", Vec2(2)).sweep = 45;
     Put<Sprite>({0, -6}, "quarters", Vec2(2)).sweep = 225;
 
-    ExpectColors({{{-0.1f, 6.5f}, kRed}, {{0.4f, 6.5f}, kGreen}, {{0.6f, 6.5f}, kBlack}, {{0.3f, 0.8f}, kGreen},
-                  {{0.8f, 0.3f}, kBlack}, {{-0.3f, 0.8f}, kBlack}, {{0.5f, -6.5f}, kWhite}, {{-0.3f, -6.8f}, kBlue},
+    ExpectColors({{{-0.1f, 6.5f}, kRed},
+                  {{0.4f, 6.5f}, kGreen},
+                  {{0.6f, 6.5f}, kBlack},
+                  {{0.3f, 0.8f}, kGreen},
+                  {{0.8f, 0.3f}, kBlack},
+                  {{-0.3f, 0.8f}, kBlack},
+                  {{0.5f, -6.5f}, kWhite},
+                  {{-0.3f, -6.8f}, kBlue},
                   {{-0.8f, -6.3f}, kBlack}});
 }
 
@@ -47,8 +66,8 @@ TEST_F(Sprites, BlendByAlphaOpacityTintAndAddition) {
     Put<Sprite>({4, 0}, "white", Vec2(1, 4)).bottomTint = kGreen;
 
     const Color purple{0.5f, 0, 0.5f};
-    ExpectColors({{{-1, 6}, purple}, {{1, 6}, kBlue}, {{0, 0}, purple}, {{0, -6}, {1, 0, 1}},
-                  {{4, -1}, {0.25f, 1, 0.25f}}});
+    ExpectColors(
+        {{{-1, 6}, purple}, {{1, 6}, kBlue}, {{0, 0}, purple}, {{0, -6}, {1, 0, 1}}, {{4, -1}, {0.25f, 1, 0.25f}}});
 }
 
 TEST_F(Sprites, AnUnknownNameIsReportedAndDrawsNothing) {

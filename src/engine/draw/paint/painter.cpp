@@ -14,7 +14,7 @@ constexpr float kLargeArea = 160 * 160;
 // From this many texels a pixel on, one sample misses so many of them that edges look ragged.
 constexpr float kShrunkDensity = 2.4f;
 // In texels; any further and samples would reach the neighbours in the atlas.
-constexpr float kFarthestSample = 1.5f;
+constexpr float kFarthestSample = 3;
 
 bool IsLarge(const Rect& pixels) { return pixels.Width() * pixels.Height() >= kLargeArea; }
 

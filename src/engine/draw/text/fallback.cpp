@@ -66,7 +66,8 @@ Glyph FindGlyph(Face& face, char32_t character, Presentation presentation) {
 
     static SystemFonts systemFonts;
     Face* other = systemFonts.FaceFor(character, presentation);
-    return other ? Glyph{other, other->GlyphOf(character)} : own;
+    if (other) return {other, other->GlyphOf(character)};
+    return presentation == Presentation::Emoji ? FindGlyph(face, character, Presentation::Text) : own;
 }
 
 }  // namespace engine
