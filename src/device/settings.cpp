@@ -28,4 +28,9 @@ std::string Text(std::string_view path) {
     return value->is_string() ? value->get<std::string>() : std::string();
 }
 
+std::string Url(std::string_view path, std::string_view rest) {
+    std::string root = Text(path);
+    return root.empty() ? root : root.append(rest);
+}
+
 }  // namespace device::Settings

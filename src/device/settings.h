@@ -8,5 +8,7 @@ namespace device::Settings {
 
 // The text at a dotted path such as "encryptor.key"; empty when there is none. An empty root means no request.
 std::string Text(std::string_view path);
+// The root at that path followed by the rest; empty when the root is.
+std::string Url(std::string_view path, std::string_view rest);
 
 }  // namespace device::Settings
