@@ -79,6 +79,7 @@ curl_slist* HeaderLines(const Http::Fields& headers) {
 void SetMethod(CURL* easy, const Http::Request& request) {
     if (request.method == Http::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (request.method == Http::Method::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (!request.verb.empty()) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
     if (request.method == Http::Method::Put || request.method == Http::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());

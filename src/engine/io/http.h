@@ -24,6 +24,8 @@ struct Request {
     std::string body;
     // For the whole transfer; 0 sets no limit.
     float timeoutSeconds = 0;
+    // Sent in place of the method's own name, such as "DELETE".
+    std::string verb;
 };
 
 struct Response {

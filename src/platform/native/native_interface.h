@@ -18,6 +18,10 @@ std::string GetBundleIdentifier();
 int GetAndroidAPILevel();
 std::string GetWebViewVersion();
 std::string VendorIdentifier();
+// The implementation's advertising id, else the profile's generated one.
+std::string AdvertiserIdentifier();
+// The stored device id, made from the advertising id when there is none.
+std::string StaticAdvertiserIdentifier();
 float GetUsedMemoryByMegabytes();
 bool IsMusicPlaying();
 bool IsCloudAvailable();

@@ -9,6 +9,8 @@
 // Bytes as text, digests and random ids. Bytes are held in std::string.
 namespace Encoding {
 
+inline constexpr char kBase64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 std::string ToBase64(std::string_view bytes);
 // White space is skipped; anything else that is not Base64 gives nothing.
 std::optional<std::string> FromBase64(std::string_view text);
