@@ -28,6 +28,8 @@ public:
     Event<const Selection&> changed;
 
 private:
+    Selection Current() const;
+
     Handle<LetterGrid> grid;
     Handle<Letter> startMarkingLetter, endMarkingLetter;
     DIRECTION markingDirection = DIRECTION::NONE;

@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "data/levels/keyword.h"
-#include "engine/scene/scene_object.h"
-#include "play/board/grid_rules.h"
-
-class Letter;
+#include "play/board/letter.h"
 
 using Tiles = std::vector<Handle<Letter>>;
 
@@ -22,12 +19,20 @@ public:
     Letter* At(Point cell) const;
     Letter* GetLetter(const Data::Location& location, int letterIdx) const { return At(location.CellOf(letterIdx)); }
 
+    // The tile that the pointer means; null off the board and where something else lies over it. A press in the gap
+    // between tiles takes the nearest, unless that was thrown away.
+    Letter* PickPressed(const Ray& ray) const;
+    // A drag does the same, except where four tiles meet: a diagonal passes there, and must not flicker sideways.
+    Letter* PickDragged(const Ray& ray) const;
+
     // The end of a straight selection that stays on the board and crosses no thrown tile.
     Letter& GetAdjustedEndMarkingLetter(const Letter& start, const Letter& finger, DIRECTION direction) const;
     Tiles GetMarkingLetters(const Letter& start, const Letter& end, DIRECTION direction) const;
     // Empty for a word that leaves the board.
     Tiles GetMarkingLetters(const Data::Keyword& word) const;
     std::string GetMarkingText(const Letter& start, const Letter& end, DIRECTION direction) const;
+
+    void SetFont(const Font& font);
 
     // Hands the tiles back to the pool.
     virtual void ResetBoard();
@@ -40,5 +45,9 @@ protected:
     Tiles letters;
 
 private:
+    Letter* Pick(const Ray& ray, float deadCorner) const;
+
     int width = 0;
+    // Behind the tiles, to catch what falls between them.
+    Handle<BoxCollider> backing;
 };

@@ -38,4 +38,5 @@ protected:
 
 private:
     Tiles scaleHintLetters;
+    Scope pinwheelCeremony;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "modules/pool/pool.h"
+
+// Takes an item from the pool under its class's template name, and sets it squarely on its parent's origin.
+template <class Item>
+Item& TakeFromPool(SceneObject* parent) {
+    Item& item = *Handle(KSPool::GetItem<Item>(Item::kTemplate, parent));
+    item.SetLocalPosition({});
+    item.SetLocalAngles({});
+    item.SetLocalScale(1);
+    return item;
+}
+
+// A pooled effect that plays one timeline and then hands itself back.
+class PlayEffect : public KSRecycler {
+public:
+    // Returns every such effect to the pool; none of them calls back.
+    static void CallOffAll();
+
+    // Ends the timeline without its callbacks, also inside another sequence.
+    void Stop() { playing.Renew(); }
+    void Release() override;
+
+protected:
+    // Stops what was playing and gives an empty timeline.
+    Sequence Begin(std::string_view idPrefix);
+    Sequence ThenReturnToPool(Sequence timeline);
+
+private:
+    Scope playing;
+};

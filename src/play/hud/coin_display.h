@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+// What the clear popups pay into, whichever mode opened them.
+class ICoinDisplay : public Component {
+public:
+    virtual Sequence SlidingInUpperUi() = 0;
+    virtual Sequence SlidingOutUpperUi() = 0;
+    virtual Vec3 CoinIconPosition() const = 0;
+
+    // Shows the wallet's coins plus those announced.
+    virtual void UpdateCoinCounter(bool isAnimation) = 0;
+    virtual void WillGainCoin(int count) = 0;
+    virtual void ResetWillGainCoin() = 0;
+    virtual void PlayStarEffect() = 0;
+    // Flies a coin for every unit; the last credits the total.
+    virtual Sequence GainCoinWithAnimation(Vec3 from, int totalCoin, int coinUnit, std::string logStr,
+                                           Action callback) = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// Where the large parts of a play screen lie. The board keeps to the middle of the window and the keyword card to its
+// top; the indicator and the book are fitted into the space between them.
+struct PlayLayout {
+    static constexpr float kBoardSide = 10;
+    static constexpr float kKeywordCardHeight = 3;
+    // After a clear every mode's board stands here, 7 units square, and the clear popup is laid out around it.
+    static constexpr float kClearedBoardY = -0.13f;
+
+    // From the window's top edge down to the keyword card's.
+    float keywordCardTop;
+    // The board's centre during play.
+    float boardY;
+    // The local heights of the board's parent during play and after a clear; 0 where it does not move.
+    float playLift = 0, clearLift = 0;
+};
+
+// Item buttons below the board.
+inline constexpr PlayLayout kPopLayout{.keywordCardTop = 1.85f, .boardY = -1.8f, .playLift = -2, .clearLift = -0.33f};
+inline constexpr PlayLayout kProLayout{.keywordCardTop = 1.85f, .boardY = -1.8f};
+// A category plate above the keywords, and item buttons beside the indicator.
+inline constexpr PlayLayout kClassicLayout{.keywordCardTop = 2.95f, .boardY = -3.4f};
