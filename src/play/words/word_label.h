@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+
+// A whole word in the list, and the line that strikes it through once it is found.
+class WordLabel final : public Component {
+public:
+    // Unfound and at rest.
+    void Init(const std::string& word, float fontSize);
+
+    void StrikeThrough(Color color, bool isImmediately);
+    // Takes the colour of a found word.
+    void AnimateCheck();
+    // Rises and fades, and ends at rest again in the colour of a found word.
+    Sequence AnimateFadeOut();
+
+    Handle<Label> text;
+    Handle<Sprite> strike;
+};
