@@ -5,22 +5,35 @@
 
 #include "data/menus/menu_infos.h"
 
-// Package groups: the normal and hard packages that share a group name. They follow the loaded level data.
-namespace DataHelper {
+// The normal and hard packages are grouped together; the pro packages have groups of their own.
+enum class PackageFamily { Main, Pro };
 
-// Done by itself at first use and after a reload.
-void LoadGroupData();
+// Package groups: the packages of one family that share a group name. They follow the loaded level data.
+template <PackageFamily family>
+class PackageGroups {
+public:
+    // Done by itself at first use and after a reload.
+    static void LoadGroupData();
 
-// Every package of the group is cleared; false for an unknown name.
-bool IsClearGroup(std::string_view groupName);
-// Whether the group's clear has been shown.
-bool IsSavedClearGroup(std::string_view groupName);
-void SaveClearGroup(std::string_view groupName);
-// Counts exactly the cleared groups as shown.
-void MigrationClearGroups();
+    // Every package of the group is cleared; false for an unknown name.
+    static bool IsClearGroup(std::string_view groupName);
+    // Whether the group's clear has been shown. All families keep this in one list.
+    static bool IsSavedClearGroup(std::string_view groupName);
+    static void SaveClearGroup(std::string_view groupName);
+    // Counts exactly this family's cleared groups as shown.
+    static void MigrationClearGroups();
 
-// An unknown name fails an assert.
-std::vector<PackageInfo> GetPackageInfos(std::string_view groupName);
-bool IsFirstPackageAtGroup(std::string_view groupName, std::string_view packageName);
+    // An unknown name fails an assert.
+    static std::vector<PackageInfo> GetPackageInfos(std::string_view groupName);
+    static bool IsFirstPackageAtGroup(std::string_view groupName, std::string_view packageName);
+};
 
-}  // namespace DataHelper
+using DataHelper = PackageGroups<PackageFamily::Main>;
+
+namespace PopMode {
+using DataHelper = PackageGroups<PackageFamily::Main>;
+}
+
+namespace ProMode {
+using DataHelper = PackageGroups<PackageFamily::Pro>;
+}

@@ -7,10 +7,12 @@
 // Which level of the packages is played. It holds indices, so it stays good when the level data is reloaded.
 struct LevelRef {
     // Null when the data has no such entry.
-    Data::Package* FindPackage() const;
-    Data::Level* FindLevel() const;
+    const Data::Package* FindPackage() const;
+    const Data::Level* FindLevel() const;
 
     bool IsBonus() const;
+    bool IsHard() const { return mode == GameUtility::MODE::HARD_MODE; }
+    bool IsPro() const { return mode == GameUtility::MODE::PRO_MODE; }
     bool IsLastOfPackage() const;
     // Counted from 1 over the pro packages for a pro level, over the normal ones for every other.
     int GetCurrentTotalLevel() const;

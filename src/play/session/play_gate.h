@@ -14,7 +14,7 @@ public:
     void Advance(Stage next) { stage = next; }
 
     bool TakesBoardInput() const { return stage == Stage::Playing; }
-    bool TakesButtons() const { return stage != Stage::Ended && !IsClearProcess() && !IsAnimateProcess(); }
+    bool TakesButtons() const { return stage == Stage::Playing && !IsAnimateProcess(); }
     bool IsClearProcess() const { return stage == Stage::Clearing; }
     bool IsAnimateProcess() const { return animateRefCount > 0; }
 
