@@ -10,7 +10,6 @@
 #include "device/base/answers.h"
 #include "device/base/journal.h"
 #include "device/base/script.h"
-#include "device/settings.h"
 #include "device/system.h"
 #include "engine/io/http.h"
 #include "engine/loop/application.h"
@@ -51,9 +50,7 @@ public:
 
     void OpenStore(const std::string& applicationId) override {
         Journal::Record("kestrovaext.OpenStore", {applicationId});
-        const std::string page = Settings::Text("store.appPage");
-        if (page.empty()) return LeaveApp();
-        OpenURL(page + Http::EscapeData(applicationId));
+        OpenURL("market://details?id=" + Http::EscapeData(applicationId));
     }
 
     void makePlusOneButton(const std::string& url, int annotation, int size, int x, int y) override {

@@ -10,6 +10,7 @@
 #include "device/base/script.h"
 #include "device/guid.h"
 #include "device/kestrova_ext.h"
+#include "device/settings.h"
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
 #include "engine/loop/application.h"
@@ -23,6 +24,14 @@ std::string LocaleOfEnvironment() {
     for (const char* variable : {"LC_ALL", "LANG"})
         if (const char* value = std::getenv(variable); value && *value) return value;
     return {};
+}
+
+// The desktop has no store app, but the store may have a web page.
+std::string WebLinkFor(const std::string& url) {
+    constexpr std::string_view kStorePage = "market://details?id=";
+    if (!url.starts_with(kStorePage)) return url;
+    const std::string webPage = Settings::Text("store.appPage");
+    return webPage.empty() ? url : webPage + url.substr(kStorePage.size());
 }
 
 // Made once for each data folder.
@@ -77,7 +86,7 @@ public:
 
     void OpenLink(const std::string& url) override {
         Journal::Record("system.openLink", {url});
-        if (CanOpenLink(url)) Application::OpenUrl(url);
+        if (const std::string link = WebLinkFor(url); CanOpenLink(link)) Application::OpenUrl(link);
         LeaveApp();
     }
 

@@ -2,6 +2,7 @@
 
 #include "device/app_info.h"
 #include "device/system.h"
+#include "platform/diagnostics/trace_listener.h"
 #include "platform/json/simple_json_converter.h"
 #include "platform/platform.h"
 #include "platform/platform_context.h"
@@ -19,4 +20,5 @@ void DebuggerInitializer::Initialize() const {
         {"device_model", device::System::Get().Model()},
         {"store_type", StoreTypeExtensions::ToName(PlatformContext::GetStoreType())}};
     Console::Info(SimpleJsonConverter::Serialize(description));
+    VantorPlatform::Diagnostics::TraceListener::Init(description);
 }
