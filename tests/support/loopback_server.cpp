@@ -77,7 +77,7 @@ std::string LoopbackServer::Request::Header(std::string_view name) const {
 LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
     httplib::Server& server = state->server;
     const httplib::Server::Handler serve = [this](const auto& in, auto& out) { state->Serve(in, out); };
-    server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
+    server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     // An idle connection would hold up the server's end, and a shared port would mix up parallel tests.
     server.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_socket_options([](socket_t) {});
