@@ -31,6 +31,7 @@ using Commands = std::vector<Command>;
 Commands FlowCommands();
 Commands InputCommands();
 Commands DeviceCommands();
+Commands CallCommands();
 Commands CheckCommands();
 Commands MonkeyCommands();
 
