@@ -55,6 +55,8 @@ public:
     virtual int ApiLevel() = 0;
     virtual std::string OperatingSystem() = 0;
     virtual std::string Model() = 0;
+    // Scripted as "system.graphics".
+    virtual std::string GraphicsDeviceName() = 0;
     virtual int MemoryMegabytes() = 0;
     virtual int NumberOfCameras() = 0;
     virtual bool HasSystemFeature(const std::string& feature) = 0;

@@ -50,6 +50,8 @@ void Register(std::string name, Action build) {
         known->build = std::move(build);
 }
 
+bool Exists(std::string_view name) { return std::ranges::find(registered, name, &Scene::name) != registered.end(); }
+
 bool Load(std::string_view name, Mode mode) {
     const auto scene = std::ranges::find(registered, name, &Scene::name);
     if (scene == registered.end()) {

@@ -11,6 +11,8 @@ enum class Mode { Replace, Additive };
 // The builder creates the scene's root objects. The first scene registered is loaded at start.
 void Register(std::string name, Action build);
 
+bool Exists(std::string_view name);
+
 // Takes effect at the start of the next frame. Replacing destroys every root that is not kept across scenes.
 // False, with an error in the log, for an unknown name.
 bool Load(std::string_view name, Mode mode = Mode::Replace);

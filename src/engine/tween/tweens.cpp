@@ -3,6 +3,7 @@
 
 #include "engine/loop/steps.h"
 #include "engine/time/clock.h"
+#include "engine/tween/every_tween.h"
 #include "engine/tween/value_animation.h"
 
 using engine::Animation;
@@ -63,6 +64,10 @@ void StepTweens() {
         if (StandsAlone(animation))
             animation->Advance(animation->ignoresTimeScale ? Time::UnscaledDelta() : Time::Delta());
 
+    // A sequence that lost its owner still has to end its parts, whose owners may live.
+    for (const auto& animation : snapshot)
+        if (!animation->IsNested() && !animation->IsAlive()) animation->Kill();
+
     // The dead are let go only once the list is whole again: what their callbacks hold may use tweens as it goes.
     const Animations all = std::exchange(Launched(), {});
     std::ranges::copy_if(all, std::back_inserter(Launched()), StandsAlone);
@@ -101,6 +106,9 @@ Tween Between(Owner owner, float start, float end, float duration, std::function
 void Kill(std::string_view id) { KillAll(WithId(id)); }
 void Complete(std::string_view id, Callbacks inner) { CompleteAll(WithId(id), inner); }
 bool IsPlaying(std::string_view id) { return AnyIsPlaying(WithId(id)); }
+void CompleteEverything() {
+    CompleteAll(Matching([](const Animation&) { return true; }), Callbacks::Skip);
+}
 void KillOwnedBy(Owner owner) { KillAll(OwnedBy(owner)); }
 void CompleteOwnedBy(Owner owner, Callbacks inner) { CompleteAll(OwnedBy(owner), inner); }
 bool IsAnimating(Owner owner) { return AnyIsPlaying(OwnedBy(owner)); }

@@ -1,0 +1,61 @@
+// The lock and the back key.
+#include "engine/time/clock.h"
+#include "modules/lock/screen_lock.h"
+#include "ui/director/director_state.h"
+#include "ui/input/input_manager.h"
+
+namespace Scene {
+
+using namespace Internal;
+
+namespace {
+
+constexpr float ESCAPE_TIME_INTERVAL = 1;
+
+bool isLocked = false;
+Subscription backKeyWatch;
+// Since the last back key that was acted on.
+float passTime = 0;
+
+void SetTopCurtains(bool isOn) { IsPopupOpen() ? SetCurtain(CurrentPopup(), isOn) : SetGroundCurtains(isOn); }
+
+void OnAndroidEscape() {
+    passTime += Time::Delta();
+    if (isLocked || !WasBackKeyReleased() || passTime < ESCAPE_TIME_INTERVAL) return;
+    passTime = 0;
+    Escape();
+}
+
+}  // namespace
+
+void Lock() { Lock(false, ""); }
+
+void Lock(bool enableCurtain, const std::string& message) {
+    SetTopCurtains(true);
+    Core::ScreenLock::Lock(enableCurtain, message);
+    isLocked = true;
+}
+
+void Unlock() {
+    // A popup that is still coming in lifts its curtain itself: a tap on it now could not close it.
+    if (!IsPopupShowing()) SetTopCurtains(false);
+    Core::ScreenLock::Unlock();
+    isLocked = false;
+}
+
+bool IsLocked() { return isLocked; }
+
+bool EnableAndroidEscapeEvent() { return bool(backKeyWatch); }
+
+void SetEnableAndroidEscapeEvent(bool isEnabled) {
+    backKeyWatch = isEnabled ? Input::updated.Subscribe(OnAndroidEscape) : Subscription();
+}
+
+void Escape() {
+    if (SceneObject* top = IsPopupOpen() ? CurrentPopup() : CurrentScene())
+        top->Send("OnEscape");
+    else
+        Debugger::Warning("Escape : Does not response any scene or popup.");
+}
+
+}  // namespace Scene

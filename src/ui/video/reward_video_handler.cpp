@@ -1,0 +1,71 @@
+#include "ui/video/reward_video_handler.h"
+
+#include "engine/loop/application.h"
+#include "platform/diagnostics/debugger.h"
+#include "platform/platform.h"
+#include "ui/director/scene.h"
+#include "ui/video/main_thread_keeper.h"
+
+namespace {
+
+constexpr float kRecheckDelay = 1.5f;
+
+bool IsOnline() { return Application::NetworkReachability() != Application::Reachability::None; }
+
+}  // namespace
+
+bool RewardVideoHandler::IsAvailable() const {
+    return (!IsAllowVideoAds || IsAllowVideoAds()) && AdsPort::IsPossibleToShowVideo();
+}
+
+void RewardVideoHandler::CheckVideoAds() {
+    const bool isAvailable = IsAvailable();
+    Console::Info(fmt::format("---- Check Video Ads!! _ isAvailable : {}", BoolText(isAvailable)));
+    OnChangeActiveCallback.Raise(isAvailable && IsOnline());
+}
+
+void RewardVideoHandler::ShowVideoAds() {
+    OnChangeActiveCallback.Raise(false);
+    if (!IsOnline()) return Fail(FAIL_TYPE::CONNECT_FAIL);
+    if (!IsAvailable()) return Fail(FAIL_TYPE::NOT_AVAILABLE);
+
+    MainThreadKeeper::Instance().Initialize();
+    Platform::SetRecoverPoint("videoad");
+    AdsPort::ShowVideo(zoneName, [this, self = Owner(*this)](AdsPort::VideoResult result) {
+        MainThreadKeeper::AddQueue(WhileAlive(self, [this, result] { OnVideoClosed(result); }));
+    });
+}
+
+void RewardVideoHandler::ShowVideoAdsWithGuidePopup(const std::string& popupName, Param param) {
+    OnChangeActiveCallback.Raise(false);
+    if (!IsAvailable()) return Fail(FAIL_TYPE::NOT_AVAILABLE);
+
+    const auto onClose = WhileAlive(*this, [this](const Param& outcome) {
+        if (const bool* isConfirmed = outcome.As<bool>(); isConfirmed && *isConfirmed) return ShowVideoAds();
+        Fail(FAIL_TYPE::USER_CANCEL);
+    });
+    if (!Scene::ShowPopup(popupName, std::move(param), onClose)) Fail(FAIL_TYPE::NOT_AVAILABLE);
+}
+
+void RewardVideoHandler::OnVideoClosed(AdsPort::VideoResult result) {
+    if (result == AdsPort::VideoResult::COMPLETE_SHOW) return Succeed();
+    if (result == AdsPort::VideoResult::LOAD_TIMEOUT) Scene::ShowPopup("NoVideoPopup");
+    Fail(FAIL_TYPE::SHOW_VIDEO_FAIL);
+}
+
+void RewardVideoHandler::Succeed() {
+    Console::Info("------- ShowVideoSuccessCallback !!");
+    OnChangeActiveCallback.Raise(false);
+    OnShowVideoSuccessCallback.Raise(WhileAlive(*this, [this] { CheckVideoAdsAfterShowSuccess(kRecheckDelay); }));
+}
+
+void RewardVideoHandler::Fail(FAIL_TYPE type) {
+    CheckVideoAdsAfterShowSuccess(kRecheckDelay);
+    OnShowVideoFailCallback.Raise(type);
+}
+
+void RewardVideoHandler::CheckVideoAdsAfterShowSuccess(float delay) {
+    OnChangeActiveCallback.Raise(false);
+    pendingCheck.Stop();
+    pendingCheck = CallLater(*this, delay, [this] { CheckVideoAds(); });
+}

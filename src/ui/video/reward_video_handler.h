@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "ui/ads_port.h"
+
+// Offers a rewarded video for a screen or popup, and tells it when its video button may be shown.
+class RewardVideoHandler final : public Component {
+public:
+    enum class FAIL_TYPE { CONNECT_FAIL, NOT_AVAILABLE, SHOW_VIDEO_FAIL, USER_CANCEL };
+
+    explicit RewardVideoHandler(std::string zoneName = {}) : zoneName(std::move(zoneName)) {}
+
+    const std::string& ZoneName() const { return zoneName; }
+    void SetZoneName(std::string name) { zoneName = std::move(name); }
+
+    // Raises OnChangeActiveCallback. It also happens by itself a moment after a failure.
+    void CheckVideoAds();
+    void ShowVideoAds();
+    // The video plays when the popup closes with `true`.
+    void ShowVideoAdsWithGuidePopup(const std::string& popupName, Param param);
+
+    // Whether the button may be shown.
+    Event<bool> OnChangeActiveCallback;
+    // The owner gives the reward and then runs the action, which brings the button back when a video is ready.
+    Event<Action> OnShowVideoSuccessCallback;
+    Event<FAIL_TYPE> OnShowVideoFailCallback;
+    // The owner's own condition for an offer. May be empty.
+    std::function<bool()> IsAllowVideoAds;
+
+private:
+    bool IsAvailable() const;
+    void OnVideoClosed(AdsPort::VideoResult result);
+    void Succeed();
+    void Fail(FAIL_TYPE type);
+    void CheckVideoAdsAfterShowSuccess(float delay);
+
+    std::string zoneName;
+    RoutineHandle pendingCheck;
+};
