@@ -56,7 +56,6 @@ public:
 
 private:
     Routine CoThrow();
-    std::string TweenId(std::string_view prefix) const;
 
     int index = 0;
     Point cell;

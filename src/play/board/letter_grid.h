@@ -46,6 +46,8 @@ protected:
 
 private:
     Letter* Pick(const Ray& ray, float deadCorner) const;
+    // Empty unless all are on the board.
+    Tiles TilesAt(const std::vector<Point>& cells) const;
 
     int width = 0;
     // Behind the tiles, to catch what falls between them.

@@ -8,6 +8,8 @@
 // the start and the clear. The animations scale and move the board's parent.
 class SquareBoard : public LetterGrid {
 public:
+    static constexpr float kClearedScale = 0.7f;
+
     virtual void Load(const Data::Level& level);
     void ResetBoard() override;
     int Size() const { return Width(); }

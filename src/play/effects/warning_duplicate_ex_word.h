@@ -14,5 +14,4 @@ public:
 
 private:
     void Reset();
-    std::string TweenId() const;
 };

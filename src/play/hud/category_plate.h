@@ -8,6 +8,8 @@
 class CategoryPlate final : public Component {
 public:
     static constexpr float CATEGORY_START_Y = -2.9f, CATEGORY_END_Y = -4;
+    // The view enlarges the plate's picture to match.
+    static constexpr float kPlateUnitsPerWorldUnit = 60;
 
     // "Animals"
     static std::string DisplayName(GameUtility::CATEGORY category);

@@ -27,6 +27,10 @@ struct ItemButtonSpec {
     // How far it slides when it is spent.
     float spentAt = -11;
 };
+// At the usual prices.
+ItemButtonSpec HintSpec(const HudActions& actions, float spentAt);
+ItemButtonSpec PinwheelSpec(const HudActions& actions, float spentAt);
+
 // A plate 3.1 units wide that leaves downward.
 ItemButton& AddWideItemButton(SceneObject& parent, Place at, ItemButtonSpec spec);
 

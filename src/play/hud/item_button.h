@@ -40,13 +40,12 @@ public:
     // The alert shakes the one, the proposal moves the other.
     Handle<SceneObject> shaker;
     Handle<style::Button> core;
+    Handle<BoxCollider> touchBox;
     Handle<Sprite> icon;
     Handle<SceneObject> priceRoot, countRoot, rewardVideoMark, lock;
     Handle<Label> countLabel;
 
 private:
-    std::string GlowId() const;
-
     bool isLocked = false;
     bool offersVideo = false;
     Scope animations;

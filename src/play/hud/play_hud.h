@@ -26,7 +26,7 @@ public:
     float UpperSpaceHeight() const { return upperSpaceHeight; }
     void SetButtonOut();
     void SetButtonIn();
-    void SlidingInButtons();
+    Sequence SlidingInButtons();
 
     Sequence PlayStartAnimation();
     virtual Sequence SlidingOut();

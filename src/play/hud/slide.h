@@ -17,7 +17,7 @@ public:
     Tween SlideOut() { return SlideTo(out, 0); }
 
     // In the world: from where the object is to where it rests when in.
-    Vec3 WayIn() const;
+    Vec2 WayIn() const;
 
     Axis axis;
     float in, out;

@@ -39,6 +39,7 @@ private:
     void SetOpen(bool isOpen);
     Sequence Glow();
 
+    int wordsInFlight = 0;
     Tween hiddenWordBookJellyAni;
     Scope animations;
 };

@@ -34,5 +34,9 @@ public:
 private:
     bool IsDescriptionShown() const { return description && description->IsActiveSelf(); }
     Sequence RestoreDescription();
-    void Conclude(const std::function<Tween()>& verdict);
+    void FinishAnimations();
+    void Conclude(Tween verdict);
+
+    // A quick first press overtakes the description's entrance.
+    Scope entrance;
 };

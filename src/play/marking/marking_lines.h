@@ -28,5 +28,7 @@ public:
     Handle<MarkingLine> markingLine;
 
 private:
+    void PutLiveLineOnTop();
+
     std::vector<Handle<MarkingLine>> markedLines;
 };
