@@ -29,7 +29,9 @@ struct PopupItem : PopupRequest {
     bool HasNext() const { return !queue.empty(); }
     void Next();
 
+    // Its show has begun, and has ended.
     bool hasShown = false;
+    bool hasArrived = false;
     std::deque<PopupRequest> queue;
 };
 
@@ -82,6 +84,8 @@ Transition& SelectTransition(const std::string& sceneName, bool isEnter);
 
 // Popups
 
+// Lifts the curtain of the top popup, or those of the ground. A popup that has not arrived yet lifts its own later.
+void UncoverTopLayer();
 void ClearQueuePopup();
 void ClearPopupStack();
 

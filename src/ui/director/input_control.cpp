@@ -17,8 +17,6 @@ Subscription backKeyWatch;
 // Since the last back key that was acted on.
 float passTime = 0;
 
-void SetTopCurtains(bool isOn) { IsPopupOpen() ? SetCurtain(CurrentPopup(), isOn) : SetGroundCurtains(isOn); }
-
 void OnAndroidEscape() {
     passTime += Time::Delta();
     if (isLocked || !WasBackKeyReleased() || passTime < ESCAPE_TIME_INTERVAL) return;
@@ -31,14 +29,13 @@ void OnAndroidEscape() {
 void Lock() { Lock(false, ""); }
 
 void Lock(bool enableCurtain, const std::string& message) {
-    SetTopCurtains(true);
+    IsPopupOpen() ? SetCurtain(CurrentPopup(), true) : SetGroundCurtains(true);
     Core::ScreenLock::Lock(enableCurtain, message);
     isLocked = true;
 }
 
 void Unlock() {
-    // A popup that is still coming in lifts its curtain itself: a tap on it now could not close it.
-    if (!IsPopupShowing()) SetTopCurtains(false);
+    UncoverTopLayer();
     Core::ScreenLock::Unlock();
     isLocked = false;
 }

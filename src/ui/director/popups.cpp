@@ -59,7 +59,8 @@ Routine CoShow(Handle<SceneObject> popup, Param param, SceneObject* prevPopup) {
     auto* animation = popup->Get<IAnimationHandler>();
     if (animation && !skipAnim) co_await CoAnimate(animation->CoShowAnimation());
 
-    if (popup == CurrentPopup()) SetCurtain(popup.Get(), false);
+    for (PopupItem& item : Stack()) item.hasArrived |= item.popup == popup;
+    if (popup == CurrentPopup()) UncoverTopLayer();
     --State().popupShowAnimationCount;
     popup->Send("OnDidEnterPopup");
 }
@@ -69,14 +70,6 @@ void ShowTopItem() {
     PopupItem& item = Stack().back();
     item.hasShown = true;
     StartRoutine(State().popupRoutines, CoShow(item.popup, item.param, prevPopup));
-}
-
-// A popup that is waiting or still coming in lifts its curtain itself.
-void UncoverTopLayer() {
-    if (Stack().empty())
-        SetGroundCurtains(false);
-    else if (Stack().back().hasShown && !IsPopupShowing())
-        SetCurtain(CurrentPopup(), false);
 }
 
 Routine CoClose(PopupRequest closed, Param outcome) {
@@ -177,7 +170,14 @@ namespace Internal {
 void PopupItem::Next() {
     static_cast<PopupRequest&>(*this) = std::move(queue.front());
     queue.pop_front();
-    hasShown = false;
+    hasShown = hasArrived = false;
+}
+
+void UncoverTopLayer() {
+    if (!IsPopupOpen())
+        SetGroundCurtains(false);
+    else if (Stack().back().hasArrived)
+        SetCurtain(CurrentPopup(), false);
 }
 
 void ClearQueuePopup() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/collider.h"
 #include "engine/widgets/anchors.h"
+#include "engine/widgets/touch_item.h"
 #include "ui/director/director_state.h"
 #include "ui/motion/popup_animation.h"
 
@@ -36,6 +37,8 @@ SceneObject& AddSceneMember(MemberKind kind, std::string name) {
     camera.depth = kind == MemberKind::Overlay ? kOverlayDepth : kScreenDepth;
 
     auto& curtain = member.AddChild("curtain", {0, 0, kCurtainZ}).Add<BoxCollider>();
+    // Or a touch item on the member itself would answer for the curtain too.
+    curtain.Object().Add<TouchItem>().SetEnabled(false);
     curtain.Object().Add<FrameLayout>([&curtain, &camera](Rect) { FitCurtain(curtain, camera); });
 
     if (kind == MemberKind::Dialog) member.Add<PopupAnimation>().cam = camera;

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/application.h"
+#include "engine/time/clock.h"
+#include "style/controls.h"
+#include "support/frames.h"
+#include "ui/input/input_manager.h"
+#include "ui/motion/chain_pop_builder.h"
+#include "ui/motion/pudding_animation.h"
+#include "ui/motion/tween_ext.h"
+#include "ui/sprites/sprite_shapers.h"
+#include "ui/sprites/tile_sliced_geometry.h"
+#include "ui/sprites/ui_scrollbar_ext.h"
+#include "ui/widgets/count_and_start.h"
+#include "ui/widgets/message_block.h"
+#include "ui/widgets/progress_bar.h"
+#include "ui/widgets/safe_area.h"
+#include "ui/widgets/text_wrap.h"
+
+using namespace test;
+using namespace SceneObjectTweenExt;
+
+namespace {
+
+TEST(TweenExt, FadeInGivesTranslucentPartsTheirAlphaBack) {
+    SceneObject& panel = Stage().AddChild("panel");
+    const Sprite& glass = style::AddPill(panel, {}, {2, 1});
+    const Label& label = style::AddLabel(panel, "text");
+    TweenFadeOut(panel, 0.2f);
+    RunFor(0.3f);
+    EXPECT_EQ(glass.Alpha() + label.Alpha(), 0);
+    TweenFadeIn(panel, 0.2f);
+    RunFor(0.3f);
+    EXPECT_EQ(glass.Alpha(), style::kGlass.a);
+    EXPECT_EQ(label.Alpha(), 1);
+}
+
+TEST(TweenExt, SecondCallEndsTheFirstWithoutItsCallback) {
+    SceneObject& thing = Stage().AddChild("thing", {1, 2});
+    const std::function<void(Action)> animations[] = {
+        [&](Action done) { TweenShake(thing, 0.5f, 1, done); },
+        [&](Action done) { TweenStamp(thing, {}, done); },
+        [&](Action done) { TweenScaleUpDown(thing, 0.3f, 2, 2, done); },
+        [&](Action done) {
+            TweenTrace(thing, {1, 2, 9}, 0.5f, done);
+        },
+    };
+    for (const auto& animate : animations) {
+        int calls = 0;
+        animate([&] { calls += 10; });
+        RunFrames(7);
+        EXPECT_NE(thing.Position() + thing.LocalScale(), Vec3(2, 3, 1));
+        animate([&] { ++calls; });
+        RunFor(1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(thing.Position(), Vec3(1, 2, 0));
+        EXPECT_EQ(thing.LocalScale(), Vec3(1));
+    }
+}
+
+TEST(MessageBlock, DimsSpinsAndComesBackWhileStillFadingOut) {
+    Stage();
+    MessageBlock& block = MessageBlock::Create();
+    block.Show(Camera::Main());
+    RunFrames(60);
+    EXPECT_NEAR(block.circle->LocalRotation(), 168, 0.1f);
+    block.Hide();
+    RunFrames(5);
+    block.Show(Camera::Main());
+    RunFor(1);
+    EXPECT_TRUE(block.plane->IsRunning());
+    EXPECT_EQ(block.plane->Alpha(), 0.5f);
+    block.Hide();
+    RunFor(1);
+    EXPECT_FALSE(block.IsActive());
+}
+
+TEST(ChainPop, RowsPopFromTheTopAndEndAtTheirSizeAlsoWhenRestarted) {
+    SceneObject& panel = Stage().AddChild("panel");
+    std::vector<TouchItem*> items;
+    for (const Vec2& at : {Vec2(0, 0), Vec2(0, 2), Vec2(2, 2)})
+        items.push_back(&TouchItem::AddTo(panel.AddChild("item", at), {1, 1}));
+    panel.Add<ChainPopBuilder>();
+    RunFrames(5);
+    EXPECT_EQ(items[1]->LocalScale(), items[2]->LocalScale());
+    EXPECT_GT(items[1]->LocalScale().x, items[0]->LocalScale().x);
+    panel.SetActive(false);
+    panel.SetActive(true);
+    RunFor(1);
+    for (const TouchItem* item : items) EXPECT_EQ(item->LocalScale(), Vec3(1));
+}
+
+TEST(Pudding, DeactivationRestoresTheScale) {
+    SceneObject& thing = Stage().AddChild("thing");
+    PuddingAnimation::Do(thing);
+    RunFor(0.6f);
+    EXPECT_NEAR(thing.LocalScale().x, 1.02f, 1e-3);
+    thing.SetActive(false);
+    RunFor(1);
+    EXPECT_EQ(thing.LocalScale(), Vec3(1));
+}
+
+TEST(CountAndStart, ShowsEachPictureInTurn) {
+    auto& count = Stage().Add<CountAndStart>();
+    count.countObject = style::AddSprite(count.Object(), "dot");
+    count.spriteNames = {"ring", "circle"};
+    count.StartCount();
+    RunFor(1.7f);
+    EXPECT_EQ(count.countObject->SpriteName(), "circle");
+    EXPECT_FALSE(count.IsCountEnd());
+    RunFor(0.6f);
+    EXPECT_TRUE(count.IsCountEnd());
+}
+
+TEST(ProgressBar, MasksSmallValuesAndStretchesLargeOnes) {
+    MaskProgressBar& bar = AddProgressBar(Stage(), {});
+    const struct {
+        int value, max;
+        float width, visible;
+        const char* text;
+    } cases[] = {
+        {1, 20, 1, 0.05f, "1 / 20"}, {3, 10, 0.3f, 1, "3 / 10"}, {12, 10, 1, 1, "10 / 10"}, {0, 0, 1, 0, "0 / 0"}};
+    for (const auto& c : cases) {
+        bar.SetMaxValue(c.max);
+        bar.SetValue(c.value);
+        EXPECT_NEAR(bar.core->Dimensions().x / bar.coreMaxWidth, c.width, 1e-4) << c.text;
+        EXPECT_FLOAT_EQ(bar.core->visiblePart.max.x, c.visible) << c.text;
+        EXPECT_EQ(bar.progressLabel->Text(), c.text);
+    }
+}
+
+TEST(TextWrap, WritesOnlyChangesAndKeepsItsValueWithoutALabel) {
+    Label& label = style::AddLabel(Stage(), "");
+    TextWrap<int> wrap(label, 5);
+    label.SetText("untouched");
+    wrap.SetValue(5);
+    EXPECT_EQ(label.Text(), "untouched");
+    wrap.SetCustomConverter([](int value) { return fmt::format("{}k", value / 1000); });
+    wrap.SetValue(2001);
+    EXPECT_EQ(label.Text(), "2k");
+
+    TextWrap<int> blind(nullptr);
+    blind.SetValue(3);
+    EXPECT_EQ(blind.Value(), 3);
+    EXPECT_EQ(Logged("---- all TextCore are null"), 1);
+}
+
+TEST(InputManager, ReportsDragsOnlyForMovementAndNothingWhileTimeStands) {
+    using Manager = InputManagerWithStylusPen;
+    auto& manager = SceneObject::Create("input").Add<Manager>();
+    std::string heard;
+    Manager::onMouseDown.Subscribe(manager, [&](Vec2) { heard += "down "; });
+    Manager::onMouseDrag.Subscribe(manager, [&](Vec2) { heard += "drag "; });
+    Manager::onMouseUp.Subscribe(manager, [&](Vec2) { heard += "up "; });
+    Manager::onEscape.Subscribe(manager, [&] { heard += "escape "; });
+    Press({1, 1});
+    RunFor(1);
+    MoveTo({2, 1});
+    Release();
+    PressBack();
+    PressBack();
+    RunFor(1);
+    Time::SetScale(0);
+    Tap(Vec2(0, 0));
+    PressBack();
+    EXPECT_EQ(heard, "down drag drag up escape ");
+}
+
+TEST(SafeArea, ControlMovesClearOfTheNotch) {
+    Display::OverrideSafeArea({{0, 24}, {540, 912}});
+    SceneObject& stage = Stage();
+    const auto &top = stage.AddChild("top").Add<SafeAreaControl>(),
+               &bottom = stage.AddChild("bottom").Add<SafeAreaControl>(true);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(top.Position().y, -1);
+    EXPECT_FLOAT_EQ(bottom.Position().y, 0.5f);
+}
+
+TEST(TileSliced, LastTileIsCutUnlessTheSpriteGrowsToFit) {
+    const SpriteDefinition picture{.untrimmedSize = {4, 4}, .quad = {{0, 0}, {4, 4}}, .texelSize = {0.1f, 0.1f}};
+    TileSlicedSpriteGeometry::Layout layout{{70, 40}, Vec2(0.25f), Vec2(0.25f)};
+    for (const auto& [isFit, width, lastU] : {std::tuple{false, 7.f, 0.5f}, {true, 8.f, 0.75f}}) {
+        layout.isFit = isFit;
+        const Mesh mesh = TileSlicedSpriteGeometry::MakeMesh(picture, layout);
+        EXPECT_EQ(mesh.vertices.size(), 4u * 5 * 3);
+        EXPECT_FLOAT_EQ(mesh.Bounds().Width(), width);
+        EXPECT_FLOAT_EQ(mesh.vertices.back().x, width / 2 - 1);
+        EXPECT_EQ(mesh.uvs.back(), Vec2(lastU, 0.75f));
+        EXPECT_EQ(std::ranges::max(mesh.triangles), 59);
+    }
+}
+
+TEST(SpriteExpand, BordersKeepTheirSizeUnderScale) {
+    auto& drawer = Stage().AddChild("plate").Add<MeshDrawer>(Mesh::Quad({{0, 0}, {1, 1}}));
+    auto& expand = drawer.Object().Add<SpriteExpand>();
+    RunFrames();
+    drawer.SetLocalScale(Vec3(4, 2, 1));
+    expand.Commit();
+    EXPECT_EQ(drawer.mesh.triangles.size(), 54u);
+    EXPECT_LT(glm::distance(drawer.ToWorld(drawer.mesh.vertices.at(6)), Vec3(3.9f, 0.1f, 0)), 1e-4f);
+}
+
+TEST(Scrollbar, ShowsOnlyWhileTheListMoves) {
+    ScrollArea& list = style::AddScrollList(Stage(), "list", Rect::Around({0, 0}, {10, 10}));
+    list.SetContentLength(40);
+    const Sprite& thumb = *UIScrollbarExt::AddTo(list).Object().GetInChildren<Sprite>();
+    Drag({0, -4}, {0, 4}, 30);
+    EXPECT_EQ(thumb.Alpha(), 0.5f);
+    list.SetValue(1);
+    RunFor(1);
+    EXPECT_EQ(thumb.Alpha(), 0);
+    EXPECT_NEAR(thumb.WorldBounds().min.y, -5, 1e-3);
+    EXPECT_NEAR(thumb.Size().y, 2.375f, 1e-3);
+}
+
+}  // namespace
