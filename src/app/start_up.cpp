@@ -1,7 +1,9 @@
 #include "app/start_up.h"
 
+#include "app/engine_scenes.h"
+#include "app/views.h"
+#include "data/wallet/marrowby_instance.h"
 #include "engine/loop/engine.h"
-#include "engine/scene/engine_scenes.h"
 #include "platform/debugger_initializer.h"
 #include "platform/json/simple_json_converter.h"
 #include "platform/platform_context.h"
@@ -11,7 +13,10 @@
 namespace {
 
 // The platform initialises them in this order.
-void AddModuleContexts() { Module::AddModuleContext(Singleton<PlatformContext>::Instance()); }
+void AddModuleContexts() {
+    Module::AddModuleContext(Singleton<PlatformContext>::Instance());
+    Module::AddModuleContext(Singleton<MarrowbyInstance>::Instance());
+}
 
 // Hooks run in the order written here. One that fails is logged, and the rest still run.
 void AddStartHooks(Engine& engine) {
@@ -32,14 +37,12 @@ void AddStartHooks(Engine& engine) {
         ApplicationEventHelper::Initialize,
         PublisherTransfer::Init,
         AddModuleContexts,
+        RegisterTemplates,
     });
     add(StartPhase::AfterFirstScene, {
     });
     // clang-format on
 }
-
-// The first is loaded at start.
-void RegisterEngineScenes() {}
 
 }  // namespace
 

@@ -25,7 +25,7 @@ const Commands& AllCommands() {
     static const Commands all = [] {
         Commands joined;
         for (const auto group :
-             {FlowCommands, InputCommands, DeviceCommands, CallCommands, CheckCommands, MonkeyCommands})
+             {FlowCommands, ScreenCommands, InputCommands, DeviceCommands, CallCommands, CheckCommands, MonkeyCommands})
             std::ranges::copy(group(), std::back_inserter(joined));
         return joined;
     }();

@@ -33,6 +33,7 @@ Commands InputCommands();
 Commands DeviceCommands();
 Commands CallCommands();
 Commands CheckCommands();
+Commands ScreenCommands();
 Commands MonkeyCommands();
 
 const Commands& AllCommands();

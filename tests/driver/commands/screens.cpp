@@ -1,0 +1,102 @@
+// Screens and popups by name, and the progress that leads to them.
+#include "app/director.h"
+#include "app/level_skip.h"
+#include "data/game_utility.h"
+#include "data/levels/data_container.h"
+#include "driver/command.h"
+#include "driver/member_params.h"
+#include "ui/director/handlers.h"
+#include "ui/director/scene.h"
+
+namespace drive {
+namespace {
+
+constexpr double kPatience = 60;
+
+bool IsAtRest() {
+    return Director::HasStarted() && !Scene::IsSceneChanging() && !Scene::IsPopupShowing() && !Scene::IsPopupClosing();
+}
+
+bool TakesInput(const std::string& name) {
+    const SceneObject* top = Scene::IsPopupOpen() ? Scene::CurrentPopup() : Scene::CurrentScene();
+    return IsAtRest() && !Scene::IsLocked() && top && top->Name() == name;
+}
+
+template <class Kind>
+bool IsMember(const std::string& name) {
+    for (const SceneObject* root : SceneObject::Roots())
+        if (const SceneObject* member = root->Find(name); member && member->Get<Kind>()) return true;
+    return false;
+}
+
+void Await(Session& session, const Arguments& arguments) {
+    if (!session.RunUntil([&] { return TakesInput(arguments.Word(0)); }, kPatience))
+        throw Failure(arguments.Word(0) + " did not come to the top");
+}
+
+void AwaitRest(Session& session) {
+    if (!session.RunUntil(IsAtRest, kPatience)) throw Failure("the screens did not come to rest");
+}
+
+void Open(Session& session, const Arguments& arguments) {
+    AwaitRest(session);
+    const std::string& name = arguments.Word(0);
+    const Param param = ParamOf(name, {{arguments.words.begin() + 1, arguments.words.end()}});
+    if (IsMember<IGameScene>(name))
+        Scene::ChangeTo(name, param);
+    else if (IsMember<IPopupWnd>(name))
+        Scene::ShowPopup(name, param);
+    else if (IsMember<IUIOverlay>(name))
+        Scene::ShowOverlay(name, param);
+    else
+        throw Failure("there is no screen, popup or overlay " + name);
+    AwaitRest(session);
+}
+
+void SelectLevelData() {
+    if (Root::GetPostfix().empty()) Root::SetPostfix("MASTER");
+}
+
+// The skip leaves the level that it stops at as the most recent one, where play leaves the level before.
+void Cleared(Session&, const Arguments& arguments) {
+    SelectLevelData();
+    const std::string kind = arguments.Has(1) ? arguments.Word(1) : "normal";
+    if (kind != "normal" && kind != "hard" && kind != "pro") throw Failure("levels are normal, hard or pro");
+    const auto skipTo = kind == "hard" ? ClearExtremeLevel : kind == "pro" ? ClearProLevel : ClearNormalLevel;
+    const Data::Root& root = Root::Data();
+    skipTo(arguments.Count(0) - 1);
+    ClearFirstLevels(AllButLast(kind == "hard"  ? root.hardPackages
+                                : kind == "pro" ? root.proPackages
+                                                : root.packages),
+                     arguments.Count(0));
+}
+
+void ClearedPackages(Session& session, const Arguments& arguments) {
+    SelectLevelData();
+    size_t levels = 0;
+    for (int packIdx = 0; packIdx < arguments.Count(0); ++packIdx)
+        levels += Root::Data().packages.at(packIdx).levels.size();
+    Cleared(session, {{std::to_string(levels)}});
+}
+
+void Theme(Session&, const Arguments& arguments) {
+    SelectLevelData();
+    const std::string& theme = arguments.Word(0);
+    if (theme != "normal" && theme != "christmas") throw Failure("the theme is normal or christmas");
+    if ((theme == "christmas") != (GameUtility::CurrentTheme() == GameUtility::THEME::CHRISTMAS))
+        GameUtility::ToggleTheme();
+}
+
+}  // namespace
+
+Commands ScreenCommands() {
+    return {
+        {"await NAME", "waits up to 60 s until that screen or popup is on top and takes input", Await},
+        {"open NAME [ARG...]", "opens a screen, popup or overlay directly; see member_params.cpp", Open},
+        {"cleared LEVELS [normal|hard|pro]", "stores that the player has cleared that many levels", Cleared, false},
+        {"cleared-packages COUNT", "the same for whole normal packages", ClearedPackages, false},
+        {"theme normal|christmas", "stores the player's theme", Theme, false},
+    };
+}
+
+}  // namespace drive

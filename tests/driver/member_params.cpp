@@ -1,0 +1,63 @@
+#include "driver/member_params.h"
+
+#include <map>
+
+#include "data/menus/menu_infos.h"
+#include "data/menus/screen_params.h"
+#include "engine/base/strings.h"
+
+namespace drive {
+namespace {
+
+// The word's place among the choices, in any case; 0 when it is left out.
+template <class Enum>
+Enum Choice(const Arguments& arguments, size_t index, const std::vector<std::string>& choices) {
+    if (!arguments.Has(index)) return Enum{};
+    for (size_t place = 0; place < choices.size(); ++place)
+        if (Strings::EqualsIgnoreCase(choices[place], arguments.Word(index))) return static_cast<Enum>(place);
+    throw Failure(arguments.Word(index) + " is none of " + Strings::Join(choices, ", "));
+}
+
+int CountOr0(const Arguments& arguments, size_t index) { return arguments.Has(index) ? arguments.Count(index) : 0; }
+bool IsHard(const Arguments& arguments, size_t index) { return Choice<bool>(arguments, index, {"normal", "hard"}); }
+
+// [PACKAGE] [LEVEL] [normal|bonus|holiday|hard|pro|pop]
+Param Level(const Arguments& arguments) {
+    const auto mode = Choice<GameUtility::MODE>(arguments, 2, {"normal", "bonus", "holiday", "hard", "pro", "pop"});
+    return PlaySceneParam{CountOr0(arguments, 0), CountOr0(arguments, 1), mode};
+}
+
+// [PACKAGE] [normal|hard]
+Param LevelList(const Arguments& arguments) { return LevelSceneParam{IsHard(arguments, 1), CountOr0(arguments, 0)}; }
+
+// [normal|hard], or GroupClear GROUP, or PackageClear GROUP PACKAGE
+Param PackageList(const Arguments& arguments) {
+    if (!arguments.Has(1)) return PackageSceneParam{.isHard = IsHard(arguments, 0)};
+    return PackageSceneParam{.clearType = arguments.Word(0),
+                             .groupName = arguments.Word(1),
+                             .packageName = arguments.Has(2) ? arguments.Word(2) : ""};
+}
+
+}  // namespace
+
+Param ParamOf(const std::string& name, const Arguments& arguments) {
+    // clang-format off
+    static const std::map<std::string, Param (*)(const Arguments&)> readers = {
+        // Menu screens
+        {"PackageScene", PackageList},
+        {"LevelScene", LevelList},
+
+        // Play screens
+        {"PopModePlayScene", Level},
+        {"GlyphwoodPlayScene", Level},
+
+        // Clear popups
+
+        // Other popups and overlays
+    };
+    // clang-format on
+    if (const auto reader = readers.find(name); reader != readers.end()) return reader->second(arguments);
+    return arguments.Has(0) ? Param(arguments.Count(0)) : Param();
+}
+
+}  // namespace drive
