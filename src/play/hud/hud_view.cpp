@@ -21,7 +21,8 @@ void AddOffers(ItemButton& button, SceneObject& row, int price, const style::Typ
     button.countRoot = style::AddPill(row, {}, {side * 1.6f, side}, style::kPaper).Object();
     button.countLabel =
         style::AddLabel(*button.countRoot, "", {}, style::Heading().Sized(type.size).Fitted(side * 1.3f));
-    button.rewardVideoMark = style::AddIcon(row, "icon_video", {}, side * 1.15f).Object();
+    button.rewardVideoMark = style::AddPill(row, {}, {side * 1.6f, side}, style::kPaper).Object();
+    style::AddIcon(*button.rewardVideoMark, "icon_video", {}, side * 0.85f);
     button.lock = style::AddIcon(row, "icon_lock", {}, side).Object();
     for (const auto& offer : {button.countRoot, button.rewardVideoMark, button.lock}) offer->SetActive(false);
 }
@@ -76,6 +77,8 @@ void BuildCommonParts(PlayHud& hud, const HudActions& actions, const PlayLayout&
     hud.scenery = style::AddScenery(root);
     hud.topBar = AddPlayTopBar(root, actions.onPause, actions.onStore);
     hud.marking = AddMarkingDisplay(root, marking);
+    // Praise and found words rise from here, and stay clear of the keywords.
+    hud.marking->SetLocalY(layout.boardY);
     hud.warningDuplicateExWord = AddDuplicateWarning(root, {0, layout.boardY});
 
     hud.bookAndJarRoot = root.AddChild("bookAndJar", {0, 0, kControlsZ}).Add<Slide>(Slide::Axis::X, -4.58f, -8.8f);
