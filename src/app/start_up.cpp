@@ -9,6 +9,7 @@
 #include "platform/platform_context.h"
 #include "platform/publisher_transfer.h"
 #include "platform/util/singleton.h"
+#include "play/board/board_view.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void AddStartHooks(Engine& engine) {
         DefaultSimpleJsonSerializer::Initialize,
         ApplicationEventHelper::Initialize,
         PublisherTransfer::Init,
+        RegisterBoardTemplates,
         AddModuleContexts,
         RegisterTemplates,
     });
