@@ -42,10 +42,8 @@ TEST_F(Coins, CounterClosesATenthOfTheGapAFrameAndLandsExactly) {
 }
 
 TEST_F(Coins, EarlyCoinsAreAnnouncedAndTheLastCreditsTheWhole) {
-    std::string log;
-    CoinCounter::gainToLog.Subscribe(*widget,
-                                     [&](int coins, const std::string& text) { log += text + std::to_string(coins); });
-    widget->GainWithAnimation({0, 0, 0}, 27, 5, "gift", [&] { log += " done"; });
+    bool isDone = false;
+    widget->GainWithAnimation({0, 0, 0}, 27, 5, "gift", [&] { isDone = true; });
     EXPECT_EQ(Flying(), 5u);
     RunFor(1.35f);
     EXPECT_EQ(widget->counter->CurrentCount(), 20);
@@ -53,7 +51,7 @@ TEST_F(Coins, EarlyCoinsAreAnnouncedAndTheLastCreditsTheWhole) {
     RunFor(1);
     EXPECT_EQ(widget->counter->Value(), 27);
     EXPECT_EQ(Balance(), 27);
-    EXPECT_EQ(log, "gift27 done");
+    EXPECT_TRUE(isDone);
     EXPECT_EQ(Flying(), 0u);
 }
 

@@ -7,6 +7,8 @@
 #include "ui/input/input_manager.h"
 #include "ui/motion/chain_pop_builder.h"
 #include "ui/motion/pudding_animation.h"
+#include "ui/motion/scale_effects.h"
+#include "ui/motion/scene_object_ext2.h"
 #include "ui/motion/tween_ext.h"
 #include "ui/sprites/sprite_shapers.h"
 #include "ui/sprites/tile_sliced_geometry.h"
@@ -88,6 +90,41 @@ TEST(ChainPop, RowsPopFromTheTopAndEndAtTheirSizeAlsoWhenRestarted) {
     panel.SetActive(true);
     RunFor(1);
     for (const TouchItem* item : items) EXPECT_EQ(item->LocalScale(), Vec3(1));
+}
+
+TEST(PressFeedback, GrowsWhileHeldAndComesBackWhereverThePressEnds) {
+    SceneObject& button = Stage().AddChild("button");
+    SceneObject& icon = button.AddChild("icon");
+    TouchItem::AddTo(button, {2, 2});
+    button.Add<ButtonScaleUp>();
+    button.Add<UIScaleUpDown>().icon = {icon};
+    RunFrames();
+    Press({0, 0});
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(icon.WorldScale().x, 1.1f * 1.2f);
+    MoveTo({5, 5});
+    Release();
+    RunFor(0.3f);
+    EXPECT_EQ(icon.WorldScale(), Vec3(1));
+}
+
+TEST(SceneObjectExt2, RecursiveFadesHideAndShowAndSlidesAddUp) {
+    using namespace KSCommon::SceneObjectExt2;
+    SceneObject& panel = Stage().AddChild("panel");
+    const Label& label = style::AddLabel(panel, "text");
+    EXPECT_FALSE(FadeIn(panel, 1).IsAlive());
+    FadeInRecursively(panel, 1, 0.5f);
+    RunFrames(5);
+    FadeOutRecursively(panel, 0.2f);
+    EXPECT_EQ(label.Alpha(), 0.5f);
+    RunFor(1);
+    EXPECT_FALSE(panel.IsActive());
+
+    SlideX(panel, 2, 0.5f);
+    SlideLocal(panel, {1, 1, 0}, 0.5f);
+    Bounce(panel, {0, 1, 0}, 0.2f, 2, "hop");
+    RunFor(1);
+    EXPECT_EQ(panel.Position(), Vec3(3, 1, 0));
 }
 
 TEST(Pudding, DeactivationRestoresTheScale) {

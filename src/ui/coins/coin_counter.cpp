@@ -1,12 +1,17 @@
 #include "ui/coins/coin_counter.h"
 
+#include "data/economy/economy_log.h"
+#include "data/economy/marrowby_custom_logger.h"
 #include "data/wallet/wallet.h"
 #include "ui/coins/coin_reward.h"
 
 namespace {
 
 Action GainLog(int coin, std::string logStr) {
-    return [coin, logStr = std::move(logStr)] { CoinCounter::gainToLog.Raise(coin, logStr); };
+    return [coin, logStr = std::move(logStr)] {
+        EconomyLog::SendEconomyLog(LOG_FROM::NONE, LOG_TYPE::SUPPLY, ItemId::kCoin, coin, logStr);
+        MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, logStr, ItemId::kCoin, coin);
+    };
 }
 
 }  // namespace

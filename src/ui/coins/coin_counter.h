@@ -28,9 +28,6 @@ public:
     Vec3 CoinIconPosition() const { return coinIconTr->Position(); }
     SceneObject& CoinIconTr() const { return *coinIconTr; }
 
-    // Port: the coins and the log text of each Gain and GainWithAnimation, for the economy and inventory logs.
-    static inline Event<int, const std::string&> gainToLog;
-
     Handle<Counter> counter;
     Handle<SceneObject> coinIconTr;
     Handle<Particles> starEffect;

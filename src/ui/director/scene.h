@@ -31,8 +31,6 @@ inline bool allowOverLap = true;
 
 inline Event<> onSceneEntered;
 inline Event<> onSceneLeaved;
-// Port: the run's first screen stands, that many seconds after the start. Analytics sends "BootTime" from it.
-inline Event<float> onBooted;
 
 // Popups
 

@@ -1,4 +1,5 @@
 // Changing screens, and the history.
+#include "analytics/analytics_helper.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
 #include "platform/tasks/task_manager.h"
@@ -49,7 +50,7 @@ Routine CoChange(std::string sceneName, Param param) {
 
 void RecordBootTime() {
     const float seconds = Time::Real();
-    onBooted.Raise(seconds);
+    AnalyticsHelper::LogEvent("BootTime", {fmt::to_string(seconds), ""});
     Prefs::SetFloat("boottime", seconds);
 }
 
