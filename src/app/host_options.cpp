@@ -1,6 +1,5 @@
 #include "app/host_options.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "device/app_info.h"
@@ -10,22 +9,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSmallestSide = 64;
+constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
-
-fs::path FolderFromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && value[0] == '/' ? value : "";
-}
-
-fs::path DefaultDataFolder() {
-    const fs::path dataHome = FolderFromEnvironment("XDG_DATA_HOME");
-    return (dataHome.empty() ? FolderFromEnvironment("HOME") / ".local/share" : dataHome) / "glyphwood";
-}
 
 fs::path ExistingFolder(const std::string& path) {
     if (!fs::is_directory(path)) throw std::invalid_argument("There is no folder " + path);
     return fs::absolute(path);
+}
+
+void InsistOnSize(EngineOptions& engine, const std::string& size) {
+    std::tie(engine.width, engine.height) = ParseWindowSize(size);
+    engine.shrinksToFit = false;
 }
 
 }  // namespace
@@ -37,7 +31,7 @@ const char* const HostOptions::kHelp =
     "  --help            this text\n";
 
 HostOptions HostOptions::Parse(const std::vector<std::string>& arguments) {
-    HostOptions options{.engine = {.title = device::AppInfo::kName, .dataFolder = DefaultDataFolder()}};
+    HostOptions options{.engine = {.title = device::AppInfo::kName}};
     EngineOptions& engine = options.engine;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -46,7 +40,7 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& arguments) {
         else if (argument == "--resources")
             engine.resourceFolders.push_back(ExistingFolder(TakeOptionValue(arguments, i)));
         else if (argument == "--size")
-            std::tie(engine.width, engine.height) = ParseWindowSize(TakeOptionValue(arguments, i));
+            InsistOnSize(engine, TakeOptionValue(arguments, i));
         else if (argument == "--help")
             options.wantsHelp = true;
         else
