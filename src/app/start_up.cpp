@@ -4,6 +4,9 @@
 #include "app/views.h"
 #include "data/wallet/marrowby_instance.h"
 #include "engine/loop/engine.h"
+#include "net/match/match_game_service.h"
+#include "net/sync/data_sync_helper.h"
+#include "net/time/server_time.h"
 #include "platform/debugger_initializer.h"
 #include "platform/json/simple_json_converter.h"
 #include "platform/platform_context.h"
@@ -18,6 +21,8 @@ void AddModuleContexts() {
     Module::AddModuleContext(Singleton<PlatformContext>::Instance());
     Module::AddModuleContext(Singleton<MarrowbyInstance>::Instance());
 }
+
+void InstallDataSync() { DataSyncHelper::SetInstance(MakeRemoteDataSyncHelperInstance()); }
 
 // Hooks run in the order written here. One that fails is logged, and the rest still run.
 void AddStartHooks(Engine& engine) {
@@ -39,9 +44,13 @@ void AddStartHooks(Engine& engine) {
         PublisherTransfer::Init,
         RegisterBoardTemplates,
         AddModuleContexts,
+        InstallDataSync,
+        DataSyncHelper::BeforeSceneLoad,
+        InitializeGameService::BeforeSceneLoad,
         RegisterTemplates,
     });
     add(StartPhase::AfterFirstScene, {
+        ServerTime::StartIfConfigured,
     });
     // clang-format on
 }

@@ -70,7 +70,8 @@ bool BreaksLine(const Http::Fields::value_type& header) {
 }
 
 curl_slist* HeaderLines(const Http::Fields& headers) {
-    curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+    // A name without a value keeps libcurl from adding that header by itself.
+    curl_slist* lines = curl_slist_append(curl_slist_append(nullptr, "Expect:"), "Content-Type:");
     for (const auto& [name, value] : headers)
         lines = curl_slist_append(lines, (value.empty() ? name + ';' : name + ": " + value).c_str());
     return lines;
