@@ -24,8 +24,8 @@ bool FitsUsage(const std::string& usage, int argumentCount) {
 const Commands& AllCommands() {
     static const Commands all = [] {
         Commands joined;
-        for (const auto group :
-             {FlowCommands, ScreenCommands, InputCommands, DeviceCommands, CallCommands, CheckCommands, MonkeyCommands})
+        for (const auto group : {FlowCommands, ScreenCommands, InputCommands, BoardCommands, DeviceCommands,
+                                 CallCommands, CheckCommands, MonkeyCommands})
             std::ranges::copy(group(), std::back_inserter(joined));
         return joined;
     }();

@@ -30,6 +30,7 @@ using Commands = std::vector<Command>;
 // One file under commands/ each. A new group is also listed in AllCommands.
 Commands FlowCommands();
 Commands InputCommands();
+Commands BoardCommands();
 Commands DeviceCommands();
 Commands CallCommands();
 Commands CheckCommands();

@@ -5,6 +5,7 @@
 #include "data/menus/menu_infos.h"
 #include "data/menus/screen_params.h"
 #include "engine/base/strings.h"
+#include "play/session/popup_params.h"
 
 namespace drive {
 namespace {
@@ -38,6 +39,12 @@ Param PackageList(const Arguments& arguments) {
                              .packageName = arguments.Has(2) ? arguments.Word(2) : ""};
 }
 
+// [normal|package|bonus] [PACKAGE] [LEVEL] [normal|hard]; a reward is paid without a coin counter to fly to.
+Param Clear(const Arguments& arguments) {
+    return ClearPopupParam{Choice<ClearType>(arguments, 0, {"normal", "package", "bonus"}), CountOr0(arguments, 1),
+                           CountOr0(arguments, 2), IsHard(arguments, 3)};
+}
+
 }  // namespace
 
 Param ParamOf(const std::string& name, const Arguments& arguments) {
@@ -52,6 +59,7 @@ Param ParamOf(const std::string& name, const Arguments& arguments) {
         {"GlyphwoodPlayScene", Level},
 
         // Clear popups
+        {"ClearPopModePopup", Clear},
 
         // Other popups and overlays
     };

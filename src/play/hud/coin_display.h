@@ -2,11 +2,14 @@
 
 #include "engine/scene/scene_object.h"
 
+class CoinCounter;
+
 // What the clear popups pay into, whichever mode opened them.
 class ICoinDisplay : public Component {
 public:
     virtual Sequence SlidingInUpperUi() = 0;
     virtual Sequence SlidingOutUpperUi() = 0;
+    virtual Handle<CoinCounter> Coins() const = 0;
     virtual Vec3 CoinIconPosition() const = 0;
 
     // Shows the wallet's coins plus those announced.

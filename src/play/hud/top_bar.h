@@ -5,8 +5,6 @@
 #include "play/hud/coin_display.h"
 #include "play/hud/slide.h"
 
-class CoinCounter;
-
 // The pause button, the level's name and the coins, along the top of every play screen.
 class TopBar final : public ICoinDisplay {
 public:
@@ -16,6 +14,7 @@ public:
 
     Sequence SlidingInUpperUi() override;
     Sequence SlidingOutUpperUi() override;
+    Handle<CoinCounter> Coins() const override { return coinCounter; }
     Vec3 CoinIconPosition() const override;
     void UpdateCoinCounter(bool isAnimation) override;
     void WillGainCoin(int count) override;

@@ -26,7 +26,7 @@ protected:
 
     virtual void OnEscape() = 0;
     // Also one that hits nothing, or that a tutorial refuses.
-    virtual void OnAnyPress() {}
+    virtual void OnAnyPress(const Ray&) {}
     // True for a press that means something else than a drag: the choice of a letter, the turn of an area.
     virtual bool TakePress(const Ray&) { return false; }
     virtual void StartMarking(const Selection& selection) = 0;

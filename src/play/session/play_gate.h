@@ -13,8 +13,9 @@ public:
     void End();
     void Advance(Stage next) { stage = next; }
 
+    bool IsLevelRunning() const { return stage == Stage::Playing || stage == Stage::LastWordFound; }
     bool TakesBoardInput() const { return stage == Stage::Playing; }
-    bool TakesButtons() const { return stage == Stage::Playing && !IsAnimateProcess(); }
+    bool TakesButtons() const { return IsLevelRunning() && !IsAnimateProcess(); }
     bool IsClearProcess() const { return stage == Stage::Clearing; }
     bool IsAnimateProcess() const { return animateRefCount > 0; }
 

@@ -4,13 +4,14 @@
 #include "play/words/coin_jar.h"
 #include "play/words/hidden_word.h"
 #include "play/words/keyword_page.h"
+#include "play/words/word_board.h"
 #include "play/words/word_rules.h"
 
 class UIScrollPageManually;
 
 // The list of words to find, on pages of nine: matches what was dragged, moves found words behind the unfound ones,
 // uncovers hidden words and chooses whose turn it is for a hint.
-class KeywordBoardBase : public Component {
+class KeywordBoardBase : public Component, public IWordBoard {
 public:
     using Entries = std::vector<Handle<KeywordBase>>;
 
@@ -26,13 +27,13 @@ public:
 
     const Traits& GetTraits() const { return traits; }
 
-    void Load(const Data::Level& level, GameUtility::MODE mode);
+    void Load(const Data::Level& level, GameUtility::MODE mode) override;
     // Also ends all that is in flight.
-    void ResetBoard();
+    void ResetBoard() override;
 
     // In the order of their first slots, which decides a match and never changes.
     const Entries& Keywords() const { return keywords; }
-    std::vector<Data::Keyword> Words() const;
+    std::vector<Data::Keyword> Words() const override;
     const std::vector<Handle<KeywordPage>>& Pages() const { return keywordPages; }
     // These are null when there is no such entry.
     KeywordBase* GetKeyword(std::string_view keywordStr) const;
@@ -52,7 +53,11 @@ public:
     std::optional<Entries> GetKeywords(const std::vector<std::string>& markedKeywords) const;
     // Restores a find without animation or stars.
     void RecoveryMarkedKeyword(const std::string& markedWord, KeywordBase& markedKeyword);
+    void RestoreFind(size_t wordIndex) override {
+        RecoveryMarkedKeyword(keywords.at(wordIndex)->Word().Letters(), *keywords[wordIndex]);
+    }
 
+    const FoundWords& Found() const override { return found; }
     const std::vector<std::string>& CheckedKeywords() const { return found.CheckedKeywords(); }
     bool IsClear() const { return found.IsClear(); }
     bool IsShowPraise() const { return found.IsShowPraise(); }
@@ -66,10 +71,10 @@ public:
     // The card in the world.
     Rect CardBounds() const;
 
-    Sequence PlayStartAnimation();
+    Sequence PlayStartAnimation() override;
     Sequence AnimateGlowOnHiddenWords();
-    Sequence SlidingOut();
-    Sequence SlidingIn();
+    Sequence SlidingOut() override;
+    Sequence SlidingIn() override;
 
     Handle<UIScrollPageManually> scrollPage;
     // May be absent.

@@ -1,5 +1,6 @@
 // Random play, to find what no scenario thought of.
 
+#include "driver/board.h"
 #include "driver/command.h"
 #include "driver/gestures.h"
 #include "driver/screen.h"
@@ -40,6 +41,15 @@ void SwipeAnywhere(Monkey& monkey) {
     Swipe(monkey.session, from, to, monkey.random.Range(1, 15));
 }
 
+// Either way round.
+void DragAWord(Monkey& monkey) {
+    const auto strokes = StrokesOfWords();
+    if (strokes.empty()) return TapAControl(monkey);
+    auto [from, to] = monkey.AnyOf(strokes);
+    if (monkey.random.Range(0, 4) == 0) std::swap(from, to);
+    Swipe(monkey.session, from, to, monkey.random.Range(1, 15));
+}
+
 void PressBack(Monkey& monkey) { PressKey(monkey.session, Key::Escape); }
 
 void LeaveAndComeBack(Monkey& monkey) {
@@ -50,7 +60,8 @@ void LeaveAndComeBack(Monkey& monkey) {
 const struct {
     int weight;
     void (*make)(Monkey&);
-} kMoves[] = {{36, TapAControl}, {4, TapAnywhere}, {6, SwipeAnywhere}, {3, PressBack}, {1, LeaveAndComeBack}};
+} kMoves[] = {{16, TapAControl},  {30, DragAWord}, {4, TapAnywhere},
+              {6, SwipeAnywhere}, {3, PressBack},  {1, LeaveAndComeBack}};
 
 void MakeAnyMove(Monkey& monkey) {
     std::vector<void (*)(Monkey&)> lots;

@@ -1,0 +1,4 @@
+#pragma once
+
+// The screen "PopModePlayScene". It is entered with a PlaySceneParam.
+void BuildPopModePlayScene();

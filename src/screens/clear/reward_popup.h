@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/economy/economy_log.h"
+#include "play/session/popup_params.h"
+#include "ui/director/handlers.h"
+#include "ui/video/reward_video_handler.h"
+
+// Base of every popup that ends a level: a video button over a button that goes on, and a reward that flies into the
+// coin counter of the play screen below.
+class RewardPopup : public PopupHandler {
+public:
+    void OnLeavePopup() override;
+    void OnEscape() override { OnClickNext(); }
+    void OnClickNext();
+    void OnClickRewardVideo();
+
+    Handle<RewardVideoHandler> rewardVideo;
+    Handle<SceneObject> claimButtonTr, rewardVideoButtonTr;
+
+protected:
+    struct Payout {
+        int coins = 0;
+        // By a video.
+        bool isDoubled = false;
+        LOG_FROM logFrom;
+        // What one flying coin stands for.
+        int unit = 5;
+    };
+
+    // First thing in OnEnterPopup. The video's reports are heard from here until the popup is left.
+    void BeginOpening(Handle<ICoinDisplay> coinDisplay);
+
+    // Neither is called while coins are being paid.
+    virtual void ProcessNext() = 0;
+    virtual void OnVideoWatched() = 0;
+    virtual void OnChangeRewardVideoActiveCallback(bool isActive);
+    // The other button takes the video button's place when that is hidden.
+    static void ArrangeButtons(SceneObject& videoButton, SceneObject& otherButton, bool offersVideo);
+    // Hides both now. On the timeline the video button pops in, if it is offered, and a second later the other.
+    static void AppendButtons(const Sequence& timeline, SceneObject& videoButton, SceneObject& otherButton);
+    static Tween PopIn(SceneObject& object) { return object.ScaleTo(1, 0.3f).SetEase(Ease::OutBounce); }
+
+    // Brings the top bar in, flies the coins to it, and closes the popup with the outcome.
+    void GainRewardCoin(SceneObject& coinTr, Payout payout, std::string outcome);
+
+    bool isClaimProcess = false;
+    // Owns the animations and subscriptions of one opening.
+    Scope opening;
+
+private:
+    Handle<ICoinDisplay> uiManager;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "driver/session.h"
+#include "engine/base/math.h"
+#include "modules/kit/point.h"
+
+// The letter board of whichever mode is being played.
+namespace drive {
+
+// From one point of the window to another.
+struct Stroke {
+    Vec2 from, to;
+};
+
+// Nothing unless a press on the first cell would start a drag right now.
+std::optional<Stroke> StrokeBetween(Point from, Point to);
+// One for each unfound word that lies on the board and could be dragged right now.
+std::vector<Stroke> StrokesOfWords();
+int UnfoundWordCount();
+
+}  // namespace drive
