@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/data_sync.h"
 #include "app/engine_scenes.h"
 #include "app/views.h"
 #include "data/wallet/marrowby_instance.h"
@@ -21,8 +22,6 @@ void AddModuleContexts() {
     Module::AddModuleContext(Singleton<PlatformContext>::Instance());
     Module::AddModuleContext(Singleton<MarrowbyInstance>::Instance());
 }
-
-void InstallDataSync() { DataSyncHelper::SetInstance(MakeRemoteDataSyncHelperInstance()); }
 
 // Hooks run in the order written here. One that fails is logged, and the rest still run.
 void AddStartHooks(Engine& engine) {
