@@ -5,6 +5,7 @@
 #include "app/views.h"
 #include "data/wallet/marrowby_instance.h"
 #include "engine/loop/engine.h"
+#include "modules/caches/cache_helpers.h"
 #include "net/match/match_game_service.h"
 #include "net/sync/data_sync_helper.h"
 #include "net/time/server_time.h"
@@ -42,6 +43,7 @@ void AddStartHooks(Engine& engine) {
         ApplicationEventHelper::Initialize,
         PublisherTransfer::Init,
         RegisterBoardTemplates,
+        FontAssetCacheSystem::FontAssetCacheHelper::InitializeOnLoad,
         AddModuleContexts,
         InstallDataSync,
         DataSyncHelper::BeforeSceneLoad,

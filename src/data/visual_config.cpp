@@ -1,6 +1,5 @@
 #include "data/visual_config.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "modules/json/json_resource.h"
@@ -9,17 +8,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Written "#RRGGBB".
-Color ToColor(const Json& json) {
-    const auto text = json.get<std::string>();
-    uint32_t rgb = 0;
-    if (text.starts_with('#')) std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
-    return Color::Hex(rgb);
-}
-
 std::vector<Color> ToColors(const Json& json) {
     std::vector<Color> colors;
-    for (const Json& entry : json) colors.push_back(ToColor(entry));
+    for (const Json& entry : json) colors.push_back(ColorFromJson(entry));
     return colors;
 }
 
@@ -29,15 +20,15 @@ VisualConfig Parse(const Json& json) {
             .letterCorrectionY = json.at("letterCorrectionY"),
             .markingColors = ToColors(json.at("markingColors")),
             .markingFeedbackColors = ToColors(json.at("markingFeedbackColors")),
-            .hintColor = ToColor(json.at("hintColor")),
+            .hintColor = ColorFromJson(json.at("hintColor")),
             .fonts = json.at("fonts"),
             .keywordFontSize = json.at("keywordFontSize"),
             .promodeKeywordFontSize = json.at("promodeKeywordFontSize"),
             .hiddenWordLetterGap = json.at("hiddenWordLetterGap"),
             .promodeKeywordLetterGap = json.at("promodeKeywordLetterGap"),
-            .keywordColor = ToColor(json.at("keywordColor")),
-            .keywordCheckedColor = ToColor(json.at("keywordCheckedColor")),
-            .promodeKeywordColor = ToColor(json.at("promodeKeywordColor")),
+            .keywordColor = ColorFromJson(json.at("keywordColor")),
+            .keywordCheckedColor = ColorFromJson(json.at("keywordCheckedColor")),
+            .promodeKeywordColor = ColorFromJson(json.at("promodeKeywordColor")),
             .levelMain = ToColors(json.at("levelMain")),
             .levelShadow = ToColors(json.at("levelShadow"))};
 }
