@@ -1,0 +1,103 @@
+#include "data/wallet/wallet.h"
+
+#include <gtest/gtest.h>
+
+#include "data/wallet/marrowby.h"
+#include "data/wallet/marrowby_instance.h"
+#include "data/wallet/wallet_reports.h"
+#include "device/base/journal.h"
+#include "engine/io/prefs.h"
+#include "engine/loop/application.h"
+#include "platform/util/singleton.h"
+#include "support/frames.h"
+
+namespace {
+
+void OpenWallet(std::string_view stored = {}) {
+    test::PutResource("MarrowbyScriptable", R"({"inventoryItems": [
+        {"id": "coin", "consumable": true, "unitPrice": 0.01234}, {"id": "hint", "consumable": true, "count": 3},
+        {"id": "pass", "count": -1}]})");
+    if (!stored.empty()) Prefs::SetString("wallet_inventory", stored);
+    Singleton<MarrowbyInstance>::Instance().Initialize();
+}
+
+TEST(Wallet, ANewPlayerHasEveryItemOfTheShippedCatalogAtZero) {
+    EXPECT_FALSE(Wallet::Save());
+    Singleton<MarrowbyInstance>::Instance().Initialize();
+    EXPECT_EQ(Wallet::ToJson(), R"(["coin", 0, "hint", 0, "wand", 0, "pinwheel", 0, "levelcontrol_normal", 0, )"
+                                R"("levelcontrol_hard", 0, "levelcontrol_pro", 0])");
+    EXPECT_FLOAT_EQ(Wallet::Get(ItemId::kCoin)->unitPrice, 0.01f);
+}
+
+TEST(Wallet, GainsAndUsesAreAnnouncedAndReported) {
+    OpenWallet(R"(["coin", 150])");
+    std::string story;
+    const auto note = [&](const WalletReports::Movement& m) {
+        story += fmt::format("{}={}@{} ", m.where, m.total, m.unitPrice);
+    };
+    Wallet::itemChangedCallback.Subscribe(
+        Owner::App(), [&](const InventoryItem& item, int change) { story += fmt::format("{}{:+} ", item.id, change); });
+    WalletReports::itemEarned.Subscribe(Owner::App(), note);
+    WalletReports::itemUsed.Subscribe(Owner::App(), note);
+    WalletReports::coinPriceUsed.Subscribe(Owner::App(), [&](float price) { story += fmt::format("${:.2f} ", price); });
+
+    Wallet::Gain("coin", 20, "clear");
+    EXPECT_TRUE(Wallet::Use("coin", 200, "USE_HINT"));
+    EXPECT_FALSE(Wallet::Use("coin", 1, "USE_HINT"));
+    EXPECT_FALSE(Wallet::Use("nothing", 1, "USE_HINT"));
+    EXPECT_TRUE(Wallet::Use("hint", 1, "USE_HINT"));
+    EXPECT_EQ(story, "coin+20 clear=170@0.0123 coin-200 USE_HINT=0@0.0123 $2.46 hint-1 USE_HINT=2@0 ");
+}
+
+TEST(Wallet, FiniteCountsStayFiniteAndInfiniteOnesStayPut) {
+    OpenWallet();
+    Wallet::Gain("coin", kInfiniteCount, "gift");
+    Wallet::Gain("coin", kInfiniteCount, "gift");
+    EXPECT_EQ(Wallet::GetItemCount("coin"), 2147483646);
+    EXPECT_FALSE(Wallet::Use("hint", -5, "gift"));
+    EXPECT_EQ(Wallet::GetItemCount("hint"), 3);
+    Wallet::Gain("hint", -10, "gift");
+    EXPECT_EQ(Wallet::GetItemCount("hint"), 0);
+
+    Wallet::Gain(ShopItem{.rewards = {{"pass", 1}, {"hint", -1}}}, "shop");
+    EXPECT_TRUE(Wallet::Use("pass", 5, "door") && Wallet::Use("hint", 5, "door"));
+    EXPECT_EQ(Wallet::GetItemCount("pass"), kInfiniteCount);
+    EXPECT_TRUE(Wallet::Get("hint")->IsInfinite());
+}
+
+TEST(Wallet, ADamagedStoreLoadsItsGoodPairs) {
+    OpenWallet(R"(["ghost", 1, "hint", "many", 7, 7, "coin", 2.5, "coin", 1e30, "pass", 4, "hint"])");
+    EXPECT_EQ(Wallet::ToJson(), R"(["coin", 2, "hint", 3, "pass", 4])");
+    EXPECT_EQ(test::Logged("Wallet.Load ItemID Not Found : ghost"), 1);
+    EXPECT_EQ(test::Logged("Wallet.Load has no count for"), 3);
+}
+
+TEST(Wallet, IsSavedWhenTheGamePauses) {
+    ApplicationEventHelper::Initialize();
+    OpenWallet();
+    Prefs::SetInt("wallet_balance", 150);
+    Wallet::MigrationFromBalanceToInventory("coin");
+    Wallet::MigrationFromBalanceToInventory("coin");
+    Wallet::Gain("é\"", 1, "gift");
+    Application::ReportPause(true);
+    EXPECT_EQ(Prefs::GetString("wallet_inventory"), R"(["coin", 150, "hint", 3, "\u00e9\"", 1])");
+}
+
+TEST(Marrowby, OpensTheGamesPageAndASearchInItsStore) {
+    Marrowby::OpenStore();
+    Marrowby::SearchStore("");
+    Marrowby::SearchStore("word&c=books");
+    const auto links = device::Journal::Entries("system.openLink");
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].arguments.at(0), "market://details?id=com.kestrova.go.glyphwood");
+    EXPECT_EQ(links[1].arguments.at(0), "market://search?c=apps&q=word%26c%3dbooks");
+}
+
+TEST(ShopItem, AnActionsProductIdNamesButtonTargetAndMessage) {
+    ShopItem item{.type = ItemType::Action2Item, .productId = "watch@Ads.Show"};
+    EXPECT_EQ(item.GetBuyButtonName() + " " + item.GetActionTarget() + " " + item.GetActionMethod(), "watch Ads Show");
+    item.productId = "watch";
+    EXPECT_EQ(item.GetBuyButtonName() + item.GetActionTarget() + item.GetActionMethod(), "");
+}
+
+}  // namespace
