@@ -1,0 +1,98 @@
+#include "analytics/event_log/fastlog_dispatcher.h"
+
+#include "analytics/core/analytics_utils.h"
+#include "engine/loop/application.h"
+#include "engine/tasks/waits.h"
+#include "engine/time/clock.h"
+#include "platform/diagnostics/debugger.h"
+#include "platform/platform_context.h"
+
+namespace {
+
+constexpr float kRequestSeconds = 3;
+constexpr int kMaxRetries = 5;
+constexpr std::chrono::days kLongestWait(3);
+
+}  // namespace
+
+FastlogDispatcher::FastlogDispatcher(std::string url, LogQueue& queue, const FastlogDataBuilder& dataBuilder,
+                                     const UploadPace& pace)
+    : url(std::move(url)), queue(queue), dataBuilder(dataBuilder), pace(pace) {
+    Application::quitting.Subscribe(*this, [this] { WantsToQuit(); });
+    StartRoutine(*this, Start());
+}
+
+Routine FastlogDispatcher::Start() {
+    co_await Until([] { return PlatformContext::Instance() != nullptr; });
+    Debugger::Log("AnalyticsSkellanSender.Condition:: True True");
+    RunGuarded([this] {
+        ClearExpiredData();
+        MakeStateFresh();
+    });
+    while (!url.empty()) {
+        co_await Delay(static_cast<float>(std::max(pace.Interval, 0)) / 1000);
+        co_await Until([this] { return dataBuilder.IsValidServerTime(); });
+        // A pass that the disk fails is not the last one.
+        if (Application::NetworkReachability() != Application::Reachability::None)
+            RunGuarded([this] { RequestLogs(); });
+    }
+}
+
+void FastlogDispatcher::ClearExpiredData() {
+    if (const int count = queue.DeleteOlderThan(Clock::UtcNow() - kLongestWait))
+        Debugger::Log("AnalyticsSkellanSender.ClearExpiredData:: Deleted Log Count {}", count);
+}
+
+void FastlogDispatcher::MakeStateFresh() {
+    if (const int count = queue.ResetInterrupted())
+        Debugger::Log("AnalyticsSkellanSender.MakeStateFresh:: {} logs was refreshing", count);
+}
+
+void FastlogDispatcher::RequestLogs() {
+    const int room = pace.RequestCountAtOnce - static_cast<int>(requestSet.size());
+    for (LogSchema& row : queue.Waiting(room)) SendAndDeleteLog(std::move(row));
+}
+
+void FastlogDispatcher::SendAndDeleteLog(LogSchema row) {
+    FastlogDataBuilder::DateByServerClock(row);
+    row.State = LogState::SENDING;
+    queue.Save(row);
+    SendLogInternal(row.Log, [this, row](bool isDelivered) { Settle(row, isDelivered); });
+}
+
+void FastlogDispatcher::Settle(LogSchema row, bool isDelivered) {
+    if (isDelivered || row.TryCount >= kMaxRetries) return queue.Delete(row.LogSchemaId);
+    row.State = LogState::FAILURE;
+    ++row.TryCount;
+    queue.Save(row);
+}
+
+void FastlogDispatcher::SendLogImmediately(LogSchema row) {
+    if (url.empty()) return;
+    FastlogDataBuilder::DateByServerClock(row);
+    SendLogInternal(row.Log, {});
+}
+
+void FastlogDispatcher::SendLogInternal(const TextMap& fields, std::function<void(bool)> done) {
+    const std::string address = AnalyticsUtils::AddDict2Uri(url, fields);
+    Debugger::Log("AnalyticsSkellanSender.SendLog::url: {}", address);
+
+    const int id = ++lastRequestId;
+    const auto onDone = [this, id, address, done](const Http::Response& response) {
+        // One that was given up at the quit leaves its row for the next run.
+        if (requestSet.erase(id) == 0) return;
+        Debugger::Log("AnalyticsSkellanSender.SendLog:: {}: {}, err:{}, code:{}",
+                      response.IsSuccess() ? "Complete url" : "Complete with error code response", address,
+                      response.error, response.status);
+        CallIfSet(done, response.IsSuccess());
+    };
+    requestSet[id] = Http::Send({.url = address, .timeoutSeconds = kRequestSeconds}, WhileAlive(*this, onDone));
+}
+
+void FastlogDispatcher::WantsToQuit() {
+    if (requestSet.empty()) return;
+    Debugger::Log("-------- AnalyticsSkellanSender :: WantsToQuit");
+    for (auto& [id, transfer] : requestSet) transfer.Abort();
+    Debugger::Log("AnalyticsSkellanSender Abort count: {}", requestSet.size());
+    requestSet.clear();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "analytics/event_log/fastlog_data_builder.h"
+#include "analytics/event_log/log_queue.h"
+#include "engine/io/http.h"
+
+struct UploadPace {
+    // Milliseconds between two passes over the queue.
+    int Interval = 1000;
+    // The most uploads in flight.
+    int RequestCountAtOnce = 10;
+};
+
+// Uploads the queue's rows, one GET each, while the device is online and the server's time is known. A row leaves
+// the queue when it is delivered, at its sixth failure, or when it is three days old at the dispatcher's start.
+class FastlogDispatcher final : public Tracked {
+public:
+    // With an empty url it only keeps the queue from growing. What it is given must outlast it.
+    FastlogDispatcher(std::string url, LogQueue& queue, const FastlogDataBuilder& dataBuilder, const UploadPace& pace);
+
+    // Outside the passes, and without touching the queue.
+    void SendLogImmediately(LogSchema row);
+
+private:
+    Routine Start();
+    void ClearExpiredData();
+    void MakeStateFresh();
+    void RequestLogs();
+    void SendAndDeleteLog(LogSchema row);
+    void Settle(LogSchema row, bool isDelivered);
+    void SendLogInternal(const TextMap& fields, std::function<void(bool isDelivered)> done);
+    void WantsToQuit();
+
+    const std::string url;
+    LogQueue& queue;
+    const FastlogDataBuilder& dataBuilder;
+    const UploadPace& pace;
+    std::map<int, Http::Transfer> requestSet;
+    int lastRequestId = 0;
+};
+
