@@ -1,5 +1,9 @@
 #include "app/start_up.h"
 
+#include "analytics/analytics_start_up.h"
+#include "analytics/core/backup_handler.h"
+#include "analytics/logs/performance_loggers.h"
+#include "analytics/logs/start_time_loggers.h"
 #include "app/data_sync.h"
 #include "app/engine_scenes.h"
 #include "app/views.h"
@@ -8,7 +12,6 @@
 #include "modules/caches/cache_helpers.h"
 #include "net/match/match_game_service.h"
 #include "net/sync/data_sync_helper.h"
-#include "net/time/server_time.h"
 #include "platform/debugger_initializer.h"
 #include "platform/json/simple_json_converter.h"
 #include "platform/platform_context.h"
@@ -20,6 +23,7 @@ namespace {
 
 // The platform initialises them in this order.
 void AddModuleContexts() {
+    Module::AddModuleContext(AnalyticsStartUp::AttributionContext());
     Module::AddModuleContext(Singleton<PlatformContext>::Instance());
     Module::AddModuleContext(Singleton<MarrowbyInstance>::Instance());
 }
@@ -34,9 +38,11 @@ void AddStartHooks(Engine& engine) {
         DebuggerInitializer::Install,
     });
     add(StartPhase::AfterCodeLoaded, {
+        AnalyticsStartUp::RegisterActionEvents,
     });
     add(StartPhase::BeforeSplash, {
         VantorPlatform::Debugger::OnRuntimeMethodLoad,
+        BootTimeLogger::RegisterEvent,
     });
     add(StartPhase::BeforeFirstScene, {
         DefaultSimpleJsonSerializer::Initialize,
@@ -45,13 +51,15 @@ void AddStartHooks(Engine& engine) {
         RegisterBoardTemplates,
         FontAssetCacheSystem::FontAssetCacheHelper::InitializeOnLoad,
         AddModuleContexts,
+        AnalyticsStartUp::BeforeFirstScene,
         InstallDataSync,
         DataSyncHelper::BeforeSceneLoad,
         InitializeGameService::BeforeSceneLoad,
         RegisterTemplates,
     });
     add(StartPhase::AfterFirstScene, {
-        ServerTime::StartIfConfigured,
+        BackupHandler::AfterSceneLoad,
+        PerformanceInfoLogger::Initialize,
     });
     // clang-format on
 }

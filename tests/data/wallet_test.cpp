@@ -1,15 +1,16 @@
 #include "data/wallet/wallet.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "analytics/analytics_start_up.h"
 #include "data/wallet/marrowby.h"
 #include "data/wallet/marrowby_instance.h"
-#include "data/wallet/wallet_reports.h"
 #include "device/base/journal.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
 #include "platform/util/singleton.h"
 #include "support/frames.h"
+#include "support/recorded_events.h"
 
 namespace {
 
@@ -32,21 +33,22 @@ TEST(Wallet, ANewPlayerHasEveryItemOfTheShippedCatalogAtZero) {
 TEST(Wallet, GainsAndUsesAreAnnouncedAndReported) {
     OpenWallet(R"(["coin", 150])");
     std::string story;
-    const auto note = [&](const WalletReports::Movement& m) {
-        story += fmt::format("{}={}@{} ", m.where, m.total, m.unitPrice);
-    };
+    AnalyticsStartUp::RegisterActionEvents();
+    auto& events = test::RecordedEvents::Add(ANALYTICS_TYPE::SKELLAN);
     Wallet::itemChangedCallback.Subscribe(
         Owner::App(), [&](const InventoryItem& item, int change) { story += fmt::format("{}{:+} ", item.id, change); });
-    WalletReports::itemEarned.Subscribe(Owner::App(), note);
-    WalletReports::itemUsed.Subscribe(Owner::App(), note);
-    WalletReports::coinPriceUsed.Subscribe(Owner::App(), [&](float price) { story += fmt::format("${:.2f} ", price); });
 
     Wallet::Gain("coin", 20, "clear");
     EXPECT_TRUE(Wallet::Use("coin", 200, "USE_HINT"));
     EXPECT_FALSE(Wallet::Use("coin", 1, "USE_HINT"));
     EXPECT_FALSE(Wallet::Use("nothing", 1, "USE_HINT"));
     EXPECT_TRUE(Wallet::Use("hint", 1, "USE_HINT"));
-    EXPECT_EQ(story, "coin+20 clear=170@0.0123 coin-200 USE_HINT=0@0.0123 $2.46 hint-1 USE_HINT=2@0 ");
+    EXPECT_EQ(story, "coin+20 coin-200 hint-1 ");
+    EXPECT_THAT(
+        events.Take(),
+        testing::ElementsAre("Marrowby_Earn(v1=coin,v2=20,v3=170,v4=initial,v5=clear,v6=0.0123)", "AEO_GETC(v1=24)",
+                             "Marrowby_Use(v1=coin,v2=200,v3=0,v4=initial,v5=USE_HINT,v6=0.0123)", "AEO_USEC(v1=246)",
+                             "Marrowby_Use(v1=hint,v2=1,v3=2,v4=initial,v5=USE_HINT,v6=0)"));
 }
 
 TEST(Wallet, FiniteCountsStayFiniteAndInfiniteOnesStayPut) {

@@ -40,4 +40,3 @@ private:
     std::map<int, Http::Transfer> requestSet;
     int lastRequestId = 0;
 };
-

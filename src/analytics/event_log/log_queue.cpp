@@ -56,7 +56,8 @@ std::optional<LogSchema> ReadRow(const Sqlite::Statement& select) try {
     const auto number = [&](int column) { return std::get<int64_t>(select.Column(column)); };
 
     TextMap fields;
-    for (const auto& [key, value] : Json::parse(text(4)).get<Json::object_t>()) fields.Set(key, value);
+    const Json object = Json::parse(text(4));
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) fields.Set(key, value.get<std::string>());
     return LogSchema{text(1), DateTime::FromTicks(number(2)),   text(3),
                      fields,  static_cast<LogState>(number(5)), static_cast<int>(number(6))};
 } catch (const std::exception&) {

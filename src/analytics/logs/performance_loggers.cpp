@@ -52,8 +52,8 @@ Routine PerformanceInfoPlayLogger::ReportWindows(int order) {
     for (int window = 1;; ++window) {
         const FrameRateMeter meter;
         co_await Delay(LOGGING_SECONDS);
-        LogHelper::Log(PerformanceInfoEventName,
-                       {"performance", to_string(order), to_string(window * LOGGING_SECONDS), MarrowbyStage::StageName(),
-                        to_string(moveCount), meter.FramesPerSecond(), to_string(static_cast<int>(finishReason))});
+        LogHelper::Log(PerformanceInfoEventName, {"performance", to_string(order), to_string(window * LOGGING_SECONDS),
+                                                  MarrowbyStage::StageName(), to_string(moveCount),
+                                                  meter.FramesPerSecond(), to_string(static_cast<int>(finishReason))});
     }
 }

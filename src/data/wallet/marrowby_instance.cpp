@@ -1,5 +1,6 @@
 #include "data/wallet/marrowby_instance.h"
 
+#include "analytics/logs/log_helper.h"
 #include "data/wallet/wallet.h"
 #include "data/wallet/wallet_instance.h"
 #include "platform/diagnostics/debugger.h"
@@ -22,6 +23,7 @@ void MarrowbyInstance::Initialize() {
     Debugger::Verbose("MarrowbyInstance.Initialize Start");
     LoadScriptable();
     instance = this;
+    CommonLog::walletItemCount = Wallet::GetItemCount;
     Wallet::SetCurrent(std::make_unique<WalletInstance>(*this));
     Wallet::Current()->Load();
     ApplicationEventHelper::AddListener(*this);

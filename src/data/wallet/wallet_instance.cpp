@@ -3,9 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "analytics/actions/action_event_manager.h"
+#include "analytics/analytics_helper.h"
 #include "data/wallet/marrowby_instance.h"
 #include "data/wallet/wallet.h"
-#include "data/wallet/wallet_reports.h"
 #include "engine/base/strings.h"
 #include "engine/io/prefs.h"
 #include "platform/diagnostics/debugger.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using WalletReports::Movement;
 
 constexpr char kInventoryKey[] = "wallet_inventory";
 constexpr char kOldBalanceKey[] = "wallet_balance";
@@ -31,16 +31,17 @@ std::optional<int> ToCount(const Json& value) {
     return static_cast<int>(count);
 }
 
-void Report(const Event<const Movement&>& moved, const Event<float>& coinPrice, const InventoryItem& item, int count,
-            std::string_view where) {
+void Report(decltype(AnalyticsHelper::LogItemUse) logItem, std::string_view coinCounter, const InventoryItem& item,
+            int count, std::string_view where) {
     const float unitPrice = std::nearbyint(item.unitPrice * 10000) / 10000;
-    moved.Raise({item.id, count, item.count, std::string(where), unitPrice});
-    if (item.id == ItemId::kCoin) coinPrice.Raise(unitPrice * static_cast<float>(count));
+    logItem(item.id, count, item.count, where, unitPrice);
+    if (item.id == ActionEventManager::CoinInventoryId())
+        ActionEventManager::AddPrice(coinCounter, unitPrice * static_cast<float>(count));
 }
 
 void AnnounceGain(const InventoryItem& item, int count, std::string_view where) {
     Wallet::itemChangedCallback.Raise(item, count);
-    Report(WalletReports::itemEarned, WalletReports::coinPriceGained, item, count, where);
+    Report(AnalyticsHelper::LogItemEarn, AEO_Events::GAIN_COIN_PRICE, item, count, where);
 }
 
 }  // namespace
@@ -144,7 +145,7 @@ bool WalletInstance::Use(std::string_view id, int count, std::string_view where)
 
     AddToCount(*item, -count);
     Wallet::itemChangedCallback.Raise(*item, -count);
-    Report(WalletReports::itemUsed, WalletReports::coinPriceUsed, *item, count, where);
+    Report(AnalyticsHelper::LogItemUse, AEO_Events::USE_COIN_PRICE, *item, count, where);
     return true;
 }
 
