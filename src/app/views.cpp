@@ -1,6 +1,7 @@
 #include "app/views.h"
 
 #include "engine/base/guard.h"
+#include "screens/popups/popup_views.h"
 #include "ui/templates.h"
 
 namespace {
@@ -22,6 +23,19 @@ void BuildViews() {
         // Clear popups
 
         // Other popups
+        BuildPausePopup,
+        BuildSettingPopup,
+        BuildSelectThemePopup,
+        BuildStorePopup,
+        BuildGainRewardCoinPopup,
+        BuildUnlockPackagePopup,
+        BuildNoVideoPopup,
+        BuildConnectionErrorPopup,
+        BuildRewardVideoGuidePopup,
+        BuildContentsUnlockGuidePopup,
+        BuildUpdatePopup,
+        BuildWhatsNewPopup,
+        BuildYesOrNoPopup,
 
         // Overlays
     });

@@ -6,6 +6,9 @@
 #include "data/menus/screen_params.h"
 #include "engine/base/strings.h"
 #include "play/session/popup_params.h"
+#include "screens/popups/coins/unlock_package_popup_handler.h"
+#include "screens/popups/notices/guide_popups.h"
+#include "screens/popups/notices/yes_or_no_popup_handler.h"
 
 namespace drive {
 namespace {
@@ -45,6 +48,23 @@ Param Clear(const Arguments& arguments) {
                            CountOr0(arguments, 2), IsHard(arguments, 3)};
 }
 
+Param VideoGuide(const Arguments& arguments) {
+    return Choice<VideoGuideType>(arguments, 0, {"coins", "hint", "chance"});
+}
+
+Param UnlockGuide(const Arguments& arguments) {
+    return Choice<ContentsUnlockGuidePopupHandler::TYPE>(arguments, 0, {"daily", "extreme"});
+}
+
+Param Question(const Arguments& arguments) {
+    return Choice<YesOrNoPopupHandler::TYPE>(arguments, 0, {"fun", "quit", "feedback", "rate"});
+}
+
+// [PACKAGE] [NAME]
+Param HardPackage(const Arguments& arguments) {
+    return UnlockPackageParam{CountOr0(arguments, 0), arguments.Has(1) ? arguments.Word(1) : ""};
+}
+
 }  // namespace
 
 Param ParamOf(const std::string& name, const Arguments& arguments) {
@@ -62,6 +82,10 @@ Param ParamOf(const std::string& name, const Arguments& arguments) {
         {"ClearPopModePopup", Clear},
 
         // Other popups and overlays
+        {"RewardVideoGuidePopup", VideoGuide},
+        {"ContentsUnlockGuidePopup", UnlockGuide},
+        {"YesOrNoPopup", Question},
+        {"UnlockPackagePopup", HardPackage},
     };
     // clang-format on
     if (const auto reader = readers.find(name); reader != readers.end()) return reader->second(arguments);

@@ -1,0 +1,46 @@
+#include "screens/popups/options/options_popup.h"
+
+#include "data/game_utility.h"
+#include "data/wallet/marrowby.h"
+#include "modules/sound/ks_sound_helper.h"
+#include "platform/platform.h"
+#include "play/session/popup_params.h"
+#include "screens/popups/popup_ports.h"
+#include "ui/director/scene.h"
+
+void OptionsPopup::OnEnterPopup(const Param&) {
+    changeConsentBtn->SetActive(Platform::IsEU());
+    seToggle->SetOn(KSSoundHelper::EnableSFX());
+    bgmToggle->SetOn(KSSoundHelper::EnableBGM());
+}
+
+void OptionsPopup::OnClickSE() {
+    PlayTap();
+    KSSoundHelper::SetEnableSFX(!KSSoundHelper::EnableSFX());
+}
+
+void OptionsPopup::OnClickBGM() {
+    KSSoundHelper::SetEnableBGM(!KSSoundHelper::EnableBGM());
+    PlayTap();
+    GameUtility::PlayBGM();
+}
+
+void OptionsPopup::OnClickRate() {
+    PlayTap();
+    Marrowby::OpenStore({}, true);
+}
+
+void OptionsPopup::OnClickContact() {
+    PlayTap();
+    PopupPorts::ShowHelp();
+}
+
+void OptionsPopup::OnClickChangeConsent() {
+    PlayTap();
+    Scene::Lock();
+    PopupPorts::ShowOptOutAdsSetting(Scene::Unlock);
+}
+
+void OptionsPopup::OnClickLevel() { TapAndClose(PauseOutcome::kLevel); }
+
+void PausePopupHandler::OnClickMain() { TapAndClose(PauseOutcome::kMain); }

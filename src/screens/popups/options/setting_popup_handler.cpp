@@ -1,0 +1,51 @@
+#include "screens/popups/options/setting_popup_handler.h"
+
+#include "data/levels/data_container.h"
+#include "engine/loop/application.h"
+#include "engine/tasks/waits.h"
+#include "platform/profile.h"
+#include "screens/popups/popup_ports.h"
+#include "ui/director/scene.h"
+
+void SettingPopupHandler::OnEnterPopup(const Param& param) {
+    OptionsPopup::OnEnterPopup(param);
+    notiToggle->SetOn(GetSaveData().enableNoti);
+    versionLabel->SetText(Profile::CurrentVersion());
+    ShowToast(false);
+
+    const std::string userId = PopupPorts::UserId();
+    orvaneIdCopyTxt->SetText(userId.empty() ? "Cannot load ID" : "ID: " + userId + " <sprite=\"copy_mark\">");
+}
+
+void SettingPopupHandler::OnClickNoti() {
+    PlayTap();
+    bool& enableNoti = GetSaveData().enableNoti;
+    enableNoti = !enableNoti;
+    StoreSaveData();
+    if (!enableNoti) PopupPorts::CancelReminders();
+}
+
+void SettingPopupHandler::OnClickTheme() {
+    PlayTap();
+    Scene::ShowPopup("SelectThemePopup", {}, WhileAlive(*this, [this](const Param&) { ApplyTheme(); }));
+}
+
+void SettingPopupHandler::OnClickDeleteAccount() { PopupPorts::DeleteUserAccount(); }
+
+void SettingPopupHandler::OnClickCopyOrvaneId() {
+    const std::string userId = PopupPorts::UserId();
+    if (userId.empty()) return;
+    Application::SetClipboardText(userId);
+    if (!isToastShowing) StartRoutine(CoToast());
+}
+
+Routine SettingPopupHandler::CoToast() {
+    ShowToast(true);
+    co_await Delay(2);
+    ShowToast(false);
+}
+
+void SettingPopupHandler::ShowToast(bool isShown) {
+    isToastShowing = isShown;
+    toastMessage->SetActive(isShown);
+}
