@@ -86,8 +86,8 @@ void BuildCommonParts(PlayHud& hud, const HudActions& actions, const PlayLayout&
     hud.coinJarRoot = hud.bookAndJarRoot->Object().AddChild("coinJarRoot");
 
     hud.boardTopTr = root.AddChild("boardTop", {0, layout.boardY + PlayLayout::kBoardSide / 2});
-    hud.upperUiBottomTr =
-        style::AddAnchor(root, Pivot::Top, {0, -layout.keywordCardTop - PlayLayout::kKeywordCardHeight});
+    const float cardHeight = layout.hasKeywordsBelow ? 0 : PlayLayout::kKeywordCardHeight;
+    hud.upperUiBottomTr = style::AddAnchor(root, Pivot::Top, {0, -layout.keywordCardTop - cardHeight});
     root.Add<FrameLayout>([&hud](Rect) {
         hud.upperUiBottomTr->Get<Anchor>()->Apply();
         hud.OptimizeButtonSize();

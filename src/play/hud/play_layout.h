@@ -8,16 +8,18 @@ struct PlayLayout {
     // After a clear every mode's board stands here, 7 units square, and the clear popup is laid out around it.
     static constexpr float kClearedBoardY = -0.13f;
 
-    // From the window's top edge down to the keyword card's.
+    // From the window's top edge down to the keyword card's, or to where the space above the board ends.
     float keywordCardTop;
     // The board's centre during play.
     float boardY;
     // The local heights of the board's parent during play and after a clear; 0 where it does not move.
     float playLift = 0, clearLift = 0;
+    // The keyword card stands on the banner instead.
+    bool hasKeywordsBelow = false;
 };
 
 // Item buttons below the board.
 inline constexpr PlayLayout kPopLayout{.keywordCardTop = 1.85f, .boardY = -1.8f, .playLift = -2, .clearLift = -0.33f};
 inline constexpr PlayLayout kProLayout{.keywordCardTop = 1.85f, .boardY = -1.8f};
-// A category plate above the keywords, and item buttons beside the indicator.
-inline constexpr PlayLayout kClassicLayout{.keywordCardTop = 2.95f, .boardY = -3.4f};
+// A category plate at the top, item buttons beside the indicator, and the keywords below the board.
+inline constexpr PlayLayout kClassicLayout{.keywordCardTop = 2.95f, .boardY = -0.35f, .hasKeywordsBelow = true};

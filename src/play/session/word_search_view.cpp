@@ -1,6 +1,5 @@
 #include "play/session/word_search_view.h"
 
-#include "engine/widgets/anchors.h"
 #include "play/words/hidden_word_gauge.h"
 #include "ui/video/reward_video_handler.h"
 
@@ -11,11 +10,6 @@ HudActions HudActionsFor(WordSearchGame& game) {
             .onHint = [&game] { game.OnClickHint(); },
             .onPinwheel = [&game] { game.OnClickPinwheel(); },
             .isGaugeFull = HiddenWordGauge::IsGaugeFull};
-}
-
-void HangKeywordBoard(KeywordBoardBase& board, const PlayLayout& layout) {
-    const float cardCenter = -layout.keywordCardTop - PlayLayout::kKeywordCardHeight / 2;
-    board.Parent()->Add<Anchor>(Pivot::Top, Vec2{0, cardCenter - board.GetTraits().localPositionY});
 }
 
 void CompleteWordSearchScreen(WordSearchGame& game) {

@@ -9,8 +9,5 @@
 // The HUD's buttons, bound to the game.
 HudActions HudActionsFor(WordSearchGame& game);
 
-// Anchors the board's parent so that the card rests below the window's top, where the layout has it.
-void HangKeywordBoard(KeywordBoardBase& board, const PlayLayout& layout);
-
 // Once the game has its boards and its HUD: the coin jar, the video handler and the notice.
 void CompleteWordSearchScreen(WordSearchGame& game);

@@ -25,6 +25,6 @@ struct TutorialTargets {
     std::function<void(bool isBouncing)> bounceBook;
 };
 
-// The HUD's part, and that with the words of a keyword board.
+// The HUD's part, which knows no wand, and that with the words of a keyword board.
 TutorialTargets TargetsOn(LetterGrid& letterBoard, PlayHud& hud);
 TutorialTargets TargetsOn(LetterGrid& letterBoard, KeywordBoardBase& keywordBoard, PlayHud& hud);

@@ -8,7 +8,7 @@ struct TutorialPageText {
     int page;
     const char* icon;
     const char* title;
-    // One or two short lines.
+    // One or two short lines. What is within <b> is set in colour.
     const char* text;
 };
 

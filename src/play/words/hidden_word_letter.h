@@ -4,7 +4,6 @@
 #include "engine/draw/sprite.h"
 #include "modules/pool/recycler.h"
 
-class FlyingCoinEffect;
 class StarIcon;
 
 // One slot of a hidden word: covered until a found word brings its letter.
@@ -65,6 +64,5 @@ private:
     bool isOpen = false;
     Sequence opening;
     Handle<StarIcon> flyingStar;
-    Handle<FlyingCoinEffect> flyingCoin;
     int unpaidReward = 0;
 };

@@ -48,7 +48,7 @@ public:
     // The found word leaves its slot, another one arrives in it, or it is ticked off where it stands.
     Sequence AnimateSuccessFadeOut();
     virtual Sequence AnimateRegenFadeIn() = 0;
-    void AnimateSuccessCheckOnly();
+    Tween AnimateSuccessCheckOnly();
 
     // Holds all that is drawn, and shrinks on a crowded row.
     Handle<SceneObject> body;

@@ -6,12 +6,11 @@
 #include "play/words/keyword_page.h"
 #include "play/words/word_board.h"
 #include "play/words/word_rules.h"
-
-class UIScrollPageManually;
+#include "ui/paging/ui_scroll_page_manually.h"
 
 // The list of words to find, on pages of nine: matches what was dragged, moves found words behind the unfound ones,
 // uncovers hidden words and chooses whose turn it is for a hint.
-class KeywordBoardBase : public Component, public IWordBoard {
+class KeywordBoardBase : public Component, public IWordBoard, public IScrollPageManually {
 public:
     using Entries = std::vector<Handle<KeywordBase>>;
 
@@ -76,6 +75,10 @@ public:
     Sequence SlidingOut() override;
     Sequence SlidingIn() override;
 
+    int CurrentPageIndex() const { return currentPageIndex; }
+    void OnChangedPage(UIScrollPageManually& pager, SceneObject& page, int pageIndex) override;
+    void OnUpdatePage(UIScrollPageManually&, SceneObject&, int) override {}
+
     Handle<UIScrollPageManually> scrollPage;
     // May be absent.
     Handle<CoinJar> coinJar;
@@ -89,7 +92,7 @@ private:
     void PlaceStars();
     void UpdatePositions();
     void Mark(KeywordBase& entry, const std::string& letters, bool isImmediately);
-    void OrganizeKeyword(KeywordBase& matched, bool isImmediately);
+    Tween OrganizeKeyword(KeywordBase& matched);
     void PlayStars(HiddenWord& word, int packageIdx, int levelIdx, GameUtility::MODE mode);
     void JumpStars(const HiddenWord::Slots& stars);
     void DropStarsIntoJar(const HiddenWord::Slots& stars);
@@ -103,5 +106,7 @@ private:
     int starLetterCount = 0;
     // A bonus level that was cleared before pays nothing.
     bool isCleared = false;
-    Sequence reorganization;
+    int currentPageIndex = 0;
+    Tween reorganization;
+    Sequence glow;
 };

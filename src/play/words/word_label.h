@@ -8,10 +8,12 @@ class WordLabel final : public Component {
 public:
     // Unfound and at rest.
     void Init(const std::string& word, float fontSize);
+    // With the ends of the line.
+    float Width() const;
 
     void StrikeThrough(Color color, bool isImmediately);
     // Takes the colour of a found word.
-    void AnimateCheck();
+    Tween AnimateCheck();
     // Rises and fades, and ends at rest again in the colour of a found word.
     Sequence AnimateFadeOut();
 

@@ -80,4 +80,4 @@ struct RowSpan {
     float width = 0;
 };
 // Narrows the widest and moves the rest aside, no more than it takes to keep a gap between them within the row.
-std::vector<RowSpan> FitRow(std::vector<RowSpan> wished, float rowWidth, float gap);
+std::vector<RowSpan> FitRow(std::vector<RowSpan> spans, float rowWidth, float gap);

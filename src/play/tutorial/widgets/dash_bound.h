@@ -30,10 +30,10 @@ public:
     float round = 7, lineWidth = 15, border = 0;
 
 private:
-    void OnCreated() override;
     void OnFrame() override;
     void OnDeactivated() override { isAnimating = false; }
     void SetDot(Color color) { renderer->SetColor(color.WithAlpha(Alpha())); }
+    float Scaled(float hundredths) const { return blockScale * hundredths / 100; }
 
     bool isAnimating = false;
 };

@@ -22,6 +22,7 @@ public:
 
 private:
     void Stop();
+    void PlaceHand(Vec2 position, float scale);
 
     Sequence currentSeq, fading;
 };

@@ -1,0 +1,118 @@
+#include "play/tutorial/tutorial_stage.h"
+
+#include "data/game_utility.h"
+#include "engine/base/console.h"
+#include "play/board/letter.h"
+#include "play/tutorial/page_placement.h"
+#include "style/frames.h"
+
+namespace {
+
+constexpr float kTouchTime = 0.5f, kDragTime = 1, kButtonDelay = 1;
+// How far the hand reaches below its fingertip.
+constexpr float kHandLength = 1.8f;
+// Around a control, so that its hole never cuts it.
+constexpr float kControlMargin = 0.25f;
+
+}  // namespace
+
+TutorialStage::Box TutorialStage::Box::Widened(Vec2 margin) const {
+    return {{bound.min - margin, bound.max + margin}, position, degreeZ};
+}
+
+Rect TutorialStage::Box::Enclosing() const {
+    const Vec2 one = glm::abs(Rotated(bound.Size(), degreeZ));
+    const Vec2 other = glm::abs(Rotated({bound.Width(), -bound.Height()}, degreeZ));
+    return Rect::Around(position + Rotated(bound.Center(), degreeZ), glm::max(one, other));
+}
+
+const Letter& TutorialStage::Tile(Point cell) const { return *Handle(Targets().letterBoard->At(cell)); }
+
+TutorialStage::Box TutorialStage::Entry(std::string_view word) const { return {Find(word).box}; }
+
+TutorialStage::Box TutorialStage::Run(std::string_view word) const {
+    const Data::Keyword placed = Find(word).word;
+    const Letter& first = Tile(placed.location.Start());
+    const Point step = GameUtility::ConvertDirectionToIndexVector(placed.location.direction);
+    const int length = static_cast<int>(placed.Letters().size());
+    return {GameUtility::GetRenderBound(first, length, step.x != 0 && step.y != 0), Vec2(first.Position()),
+            GameUtility::ConvertDirectionToAngleValue(placed.location.direction)};
+}
+
+TutorialStage::Box TutorialStage::Cells(Point leftTop, Point rightBottom) const {
+    return {GameUtility::GetRenderBound(Tile(leftTop), Tile(rightBottom)), Vec2(Tile(leftTop).Position())};
+}
+
+TutorialStage::Box TutorialStage::Band(TutorialControl control, float share, float unmeasuredHalfHeight) const {
+    float height = Targets().upperSpaceHeight() * share;
+    if (height < 0) {
+        Console::Info("---- height is neg");
+        height = 2 * unmeasuredHalfHeight;
+    }
+    const Rect least = Targets().controlBox(control).Grown(kControlMargin);
+    // In a tall window the band is far higher than what stands in it.
+    height = std::clamp(height, least.Height(), std::max(least.Height(), 2 * unmeasuredHalfHeight));
+    return {Rect::Around(least.Center(), {least.Width(), height})};
+}
+
+void TutorialStage::HoleOver(const Box& box) {
+    runner.curtain->AddMask(box.bound, box.position, box.degreeZ);
+    keepClear.push_back(box.Enclosing());
+}
+
+void TutorialStage::GreenFrameOver(const Box& box) {
+    runner.ShowDashBoundGreen(box.bound, box.position, box.degreeZ);
+    keepClear.push_back(box.Enclosing());
+}
+
+void TutorialStage::WhiteFrameOver(const Box& box) {
+    runner.ShowDashBoundWhite(box.bound, box.position, box.degreeZ);
+    keepClear.push_back(box.Enclosing());
+}
+
+void TutorialStage::ShowDrag(std::string_view word) {
+    const Data::Keyword placed = Find(word).word;
+    const Vec2 from(Tile(placed.Cells().front()).Position()), to(Tile(placed.Cells().back()).Position());
+    runner.pointer->ShowDrag(from, to, kTouchTime, kDragTime, placed.location.direction);
+    keepClear.push_back({glm::min(from, to) - Vec2(0, kHandLength), glm::max(from, to)});
+}
+
+void TutorialStage::Tell(int page, Curtain curtain, std::optional<Button> button) {
+    if (button) {
+        const Vec2 size = runner.button->size;
+        Vec2 at(runner.ToWorld(button->at));
+        at.y = PlacePage(size.y, at.y, keepClear, Room());
+        keepClear.push_back(Rect::Around(at, size));
+        button->at = Vec2(runner.ToLocal(at));
+    }
+    // Above its button, else by the last thing pointed at.
+    const float wishedY = keepClear.empty() ? 0 : button ? keepClear.back().max.y : keepClear.back().Center().y;
+    telling = ShowPage(page, wishedY);
+
+    if (curtain == Curtain::AtOnce)
+        runner.curtain->ShowImmediately();
+    else
+        telling.Join(runner.curtain->Show());
+    if (button) telling.Wait(kButtonDelay).Append(runner.button->Show(button->text, button->at));
+}
+
+void TutorialStage::Farewell(int page, float seconds) {
+    telling = ShowPage(page, 0);
+    // The page's way out is laid when its time has come: laid now, it would cut its way in short.
+    telling.Wait(seconds).Call(
+        [descriptor = runner.descriptor, complete = complete] { descriptor->Hide().Call(complete); });
+}
+
+Rect TutorialStage::Room() const {
+    const Camera* camera = Camera::Of(runner);
+    Rect room = camera ? camera->Frame() : Rect::Around({0, 0}, Camera::kDesignSize);
+    room.min.y += style::kBannerHeight;
+    room.max.y -= style::kTopBarHeight;
+    return room;
+}
+
+Sequence TutorialStage::ShowPage(int page, float wishedY) {
+    if (TutorialDescription* shown = runner.descriptor->Page(page))
+        shown->SetLocalY(runner.ToLocal({0, PlacePage(shown->height, wishedY, keepClear, Room())}).y);
+    return Sequence(runner).Append(runner.descriptor->Show(page));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "modules/pool/pool.h"
+
+// An item of the class's template, at the parent's origin and at full size, whatever its last use left behind.
+template <class T>
+T& TakeFromPool(SceneObject& parent) {
+    T& item = *Handle<T>(KSPool::GetItem<T>(T::kTemplate, parent));
+    item.SetLocalPosition({});
+    item.SetLocalScale(1);
+    item.SetOpacity(1);
+    return item;
+}
+
+// Hands the items back and empties the list.
+template <class T>
+void AbandonAll(std::vector<Handle<T>>& items) {
+    for (const Handle<T>& item : std::exchange(items, {}))
+        if (item) KSPool::Abandon(*item);
+}
+
+// So that nothing goes on animating an item that is back in the pool.
+inline void KillTweensUnder(const Placed& item) {
+    for (SceneObject* object : item.Object().Subtree(Search::All)) object->KillTweens();
+}
