@@ -22,3 +22,9 @@ struct PackageSceneParam {
     std::string groupName;
     std::string packageName;
 };
+
+// Of "HolidayCalendarScene". At -1 the calendar chooses.
+struct CalendarSceneParam {
+    int month = -1;
+    int day = -1;
+};
