@@ -2,6 +2,9 @@
 
 #include "engine/base/guard.h"
 #include "screens/popups/popup_views.h"
+#include "play/classic/play_scene_view.h"
+#include "play/pop/play_scene_view.h"
+#include "screens/clear/clear_pop_mode_popup.h"
 #include "ui/templates.h"
 
 namespace {
@@ -19,8 +22,11 @@ void BuildViews() {
         // Menu screens
 
         // Play screens
+        BuildPopModePlayScene,
+        BuildClassicPlayScene,
 
         // Clear popups
+        BuildClearPopModePopup,
 
         // Other popups
         BuildPausePopup,
