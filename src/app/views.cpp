@@ -1,10 +1,10 @@
 #include "app/views.h"
 
 #include "engine/base/guard.h"
-#include "screens/popups/popup_views.h"
 #include "play/classic/play_scene_view.h"
 #include "play/pop/play_scene_view.h"
 #include "screens/clear/clear_pop_mode_popup.h"
+#include "screens/popups/popup_views.h"
 #include "ui/templates.h"
 
 namespace {

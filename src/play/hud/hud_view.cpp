@@ -75,6 +75,7 @@ WordBook& AddWordBook(SceneObject& parent, const HudActions& actions) {
 void BuildCommonParts(PlayHud& hud, const HudActions& actions, const PlayLayout& layout, MarkingDisplaySpec marking) {
     SceneObject& root = hud.Object();
     hud.scenery = style::AddScenery(root);
+    hud.clearDim = root.AddChild("clearDim", {0, 0, 40}).Add<Veil>(style::kDim.WithAlpha(0));
     hud.topBar = AddPlayTopBar(root, actions.onPause, actions.onStore);
     hud.marking = AddMarkingDisplay(root, marking);
     // Praise and found words rise from here, and stay clear of the keywords.

@@ -9,6 +9,7 @@ namespace {
 // The side buttons take this share of the space above the board, up to a limit.
 constexpr float kButtonShare = 0.7f;
 constexpr float kLargestButtonScale = 1.1f;
+constexpr float kClearDimAlpha = 0.62f;
 
 Rect Shifted(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
 
@@ -22,6 +23,7 @@ void SetWorldY(Placed& thing, float y) {
 void PlayHud::Init(int boardSize, MODE mode) {
     SetHiddenWordBookOrCoinJar(mode);
     SetInGameUiBg(mode);
+    clearDim->SetAlpha(0);
     proposer = {};
     for (ItemButton* button : ItemButtons()) button->Init();
     topBar->Init();
@@ -96,10 +98,13 @@ Sequence PlayHud::SlidingOut() {
     marking->markingWordIndicator->Hide();
     const Sequence sequence =
         Sequence(*this).Append(itemRoot->SlideOut()).Join(bookAndJarRoot->SlideOut()).Join(topBar->SlidingOutUpperUi());
+    sequence.Join(clearDim->FadeTo(kClearDimAlpha, Slide::kDuration));
     return category ? sequence.Join(category->SlidingOut()) : sequence;
 }
 
-Sequence PlayHud::SlidingIn() { return SlidingInButtons().Join(topBar->SlidingInUpperUi()); }
+Sequence PlayHud::SlidingIn() {
+    return SlidingInButtons().Join(topBar->SlidingInUpperUi()).Join(clearDim->FadeTo(0, Slide::kDuration));
+}
 
 void PlayHud::ProcessMarkingSuccess(const Tiles& letters, bool isShowPraise, bool isReverse) {
     proposer.continuousFailCount = 0;

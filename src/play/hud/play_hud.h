@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/veil.h"
 #include "play/effects/warning_duplicate_ex_word.h"
 #include "play/hud/category_plate.h"
 #include "play/hud/hint_proposer.h"
@@ -55,6 +56,8 @@ public:
     HintProposer proposer;
 
     Handle<style::Scenery> scenery;
+    // Darkens the scenery behind the cleared board.
+    Handle<Veil> clearDim;
     Handle<TopBar> topBar;
     Handle<MarkingDisplay> marking;
     Handle<WordBook> book;
