@@ -1,6 +1,9 @@
 #include "app/director.h"
 
+#include "analytics/analytics_helper.h"
 #include "app/level_skip.h"
+#include "app/migrations.h"
+#include "data/economy/marrowby_custom_logger.h"
 #include "data/game_utility.h"
 #include "data/levels/data_container.h"
 #include "data/menus/data_adapter.h"
@@ -11,9 +14,11 @@
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
 #include "engine/tasks/waits.h"
+#include "engine/time/clock.h"
 #include "modules/pool/pool.h"
 #include "platform/platform.h"
 #include "platform/platform_context.h"
+#include "platform/profile.h"
 #include "platform/util/singleton.h"
 #include "play/filter/ww_converter.h"
 #include "style/theme.h"
@@ -61,7 +66,9 @@ Routine Director::StartGame() {
     const RunKind run = CountRun();
     if (run == RunKind::First) WelcomeNewPlayer();
 
+    Migrations::Run(Profile::InstallVersion());
     WarmUpKSPool();
+    AnalyticsHelper::LogEvent("LoadCompleteTime", {static_cast<float>(Time::Real()), "OUT"});
     Prefs::SetInt("OPTIMIZE_BUTTON", -1);
     Prefs::Save();
 
@@ -81,6 +88,7 @@ Director::RunKind Director::CountRun() {
 
 void Director::WelcomeNewPlayer() {
     Wallet::Gain(ItemId::kCoin, kWelcomeCoins, "initial");
+    MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "initial", ItemId::kCoin, kWelcomeCoins);
     Wallet::Save();
 }
 

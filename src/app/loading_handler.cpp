@@ -1,6 +1,8 @@
 #include "app/loading_handler.h"
 
+#include "analytics/analytics_helper.h"
 #include "engine/scene/engine_scenes.h"
+#include "engine/time/clock.h"
 #include "modules/lock/indicator_with_message.h"
 #include "platform/tasks/task_manager.h"
 
@@ -11,6 +13,7 @@ Routine LoadingHandler::StartGameAsync() {
 }
 
 void LoadingHandler::ActDone() {
+    AnalyticsHelper::LogEvent("LoadCompleteTime", {static_cast<float>(Time::Real()), "IN"});
     EngineScenes::Load("Play");
     // The first screen's transition takes it away.
     IndicatorWithMessage::Show(true, "Loading");

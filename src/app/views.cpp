@@ -4,6 +4,7 @@
 #include "play/classic/play_scene_view.h"
 #include "play/pop/play_scene_view.h"
 #include "screens/clear/clear_pop_mode_popup.h"
+#include "screens/menu_views.h"
 #include "screens/popups/popup_views.h"
 #include "ui/templates.h"
 
@@ -20,6 +21,9 @@ void RunEach(std::initializer_list<void (*)()> functions) {
 void BuildViews() {
     RunEach({
         // Menu screens
+        BuildMainScene,
+        BuildPackageScene,
+        BuildLevelScene,
 
         // Play screens
         BuildPopModePlayScene,
@@ -56,6 +60,9 @@ void RegisterTemplates() {
         // Words and tutorials
 
         // Menus
+        RegisterLogoTemplate,
+        RegisterPackageTemplates,
+        RegisterLevelTemplate,
 
         // Popups
     });
