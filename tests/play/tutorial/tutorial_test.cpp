@@ -135,7 +135,7 @@ TEST_F(Tutorial, IsSkippedOnALevelWithoutItsWords) {
     EXPECT_FALSE(tutorials->IsTutorial());
     EXPECT_TRUE(Takes({2, 2}));
     EXPECT_TRUE(tutorials->IsTutorialLevel({0, 0}));
-    EXPECT_EQ(test::Logged("lacks a word or cell"), 1);
+    EXPECT_EQ(test::Logged("[ASSERT]"), 1);
 }
 
 TEST(TutorialPage, KeepsClearOfWhatIsPointedAt) {
