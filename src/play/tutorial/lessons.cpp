@@ -158,7 +158,7 @@ TutorialScript TutorialHiddenWord2() {
 
 TutorialScript TutorialBonusChallenge() {
     const auto show = [](TutorialStage& stage) {
-        stage.HoleOver(stage.Band(Book, 0.95f, 1.5f));
+        stage.HoleOver(stage.Band(Book, 0.95f, 1.5f).Widened({0.3f, 0}));
         stage.HoleOver(stage.KeywordCard());
         stage.Tell(10, AtOnce, Button{kGotIt, {0, -5.7f}});
     };

@@ -7,6 +7,7 @@
 #include "platform/diagnostics/debugger.h"
 #include "platform/platform.h"
 #include "play/tutorial/scripted_tutorial.h"
+#include "ui/motion/tween_ext.h"
 
 using GameUtility::MODE;
 
@@ -101,7 +102,7 @@ void TutorialRunner::Cancel() {
 }
 
 void TutorialRunner::StopWidgets() {
-    for (SceneObject* object : Object().Subtree(Search::All)) object->KillTweens();
+    KillTweensUnder(*this);
     isClearing = false;
     keptEvents.clear();
 }

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kTouchTime = 0.5f, kDragTime = 1, kButtonDelay = 1;
+constexpr float kButtonGap = 0.25f;
 // How far the hand reaches below its fingertip.
 constexpr float kHandLength = 1.8f;
 // Around a control, so that its hole never cuts it.
@@ -78,16 +79,17 @@ void TutorialStage::ShowDrag(std::string_view word) {
 }
 
 void TutorialStage::Tell(int page, Curtain curtain, std::optional<Button> button) {
+    // The page stands on its button, or else by the last thing pointed at.
+    const float pageHeight = HeightOf(page);
     if (button) {
-        const Vec2 size = runner.button->size;
-        Vec2 at(runner.ToWorld(button->at));
-        at.y = PlacePage(size.y, at.y, keepClear, Room());
-        keepClear.push_back(Rect::Around(at, size));
-        button->at = Vec2(runner.ToLocal(at));
+        const float buttonHeight = runner.button->size.y;
+        const float height = pageHeight + kButtonGap + buttonHeight;
+        const float middle = FreeY(height, runner.ToWorld(button->at).y + (height - buttonHeight) / 2);
+        button->at.y = middle - (height - buttonHeight) / 2;
+        telling = ShowPage(page, middle + (height - pageHeight) / 2);
+    } else {
+        telling = ShowPage(page, FreeY(pageHeight, keepClear.empty() ? 0 : keepClear.back().Center().y));
     }
-    // Above its button, else by the last thing pointed at.
-    const float wishedY = keepClear.empty() ? 0 : button ? keepClear.back().max.y : keepClear.back().Center().y;
-    telling = ShowPage(page, wishedY);
 
     if (curtain == Curtain::AtOnce)
         runner.curtain->ShowImmediately();
@@ -103,16 +105,20 @@ void TutorialStage::Farewell(int page, float seconds) {
         [descriptor = runner.descriptor, complete = complete] { descriptor->Hide().Call(complete); });
 }
 
-Rect TutorialStage::Room() const {
+float TutorialStage::FreeY(float height, float wishedY) const {
     const Camera* camera = Camera::Of(runner);
     Rect room = camera ? camera->Frame() : Rect::Around({0, 0}, Camera::kDesignSize);
     room.min.y += style::kBannerHeight;
     room.max.y -= style::kTopBarHeight;
-    return room;
+    return runner.ToLocal({0, PlacePage(height, wishedY, keepClear, room)}).y;
 }
 
-Sequence TutorialStage::ShowPage(int page, float wishedY) {
-    if (TutorialDescription* shown = runner.descriptor->Page(page))
-        shown->SetLocalY(runner.ToLocal({0, PlacePage(shown->height, wishedY, keepClear, Room())}).y);
+float TutorialStage::HeightOf(int page) const {
+    const TutorialDescription* description = runner.descriptor->Page(page);
+    return description ? description->height : 0;
+}
+
+Sequence TutorialStage::ShowPage(int page, float localY) {
+    if (TutorialDescription* description = runner.descriptor->Page(page)) description->SetLocalY(localY);
     return Sequence(runner).Append(runner.descriptor->Show(page));
 }

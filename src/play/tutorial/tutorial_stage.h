@@ -58,9 +58,10 @@ public:
 private:
     TutorialTargets::Entry Find(std::string_view word) const { return Targets().findEntry(word).value(); }
     const Letter& Tile(Point cell) const;
-    // Between the top bar and the banner.
-    Rect Room() const;
-    Sequence ShowPage(int page, float wishedY);
+    // The local y for something that high: between the top bar and the banner, and clear of all pointed at.
+    float FreeY(float height, float wishedY) const;
+    float HeightOf(int page) const;
+    Sequence ShowPage(int page, float localY);
 
     TutorialRunner& runner;
     Action complete;

@@ -24,6 +24,8 @@ void HiddenWord::Init(const Data::Keyword& data) {
     openEffect->SetActive(false);
     HidewholeKeywordLabel();
     glowImage->SetDimensions({renderedWidth * kGlowWidth, glowImage->Dimensions().y});
+    // The glow is sized by the slots' centres; its holder stretches it past their ends.
+    glowImage->Parent()->SetLocalScale({(NaturalWidth() + 0.4f) / std::max(glowImage->Size().x, 0.1f), 1, 1});
     glowImage->SetActive(false);
 }
 

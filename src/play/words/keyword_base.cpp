@@ -1,7 +1,7 @@
 #include "play/words/keyword_base.h"
 
-#include "play/words/pooled.h"
 #include "play/words/word_label.h"
+#include "ui/motion/tween_ext.h"
 
 void KeywordBase::Init(const Data::Keyword& data) {
     word = data;

@@ -25,10 +25,7 @@ void BuildHiddenWord(SceneObject& root) {
     auto& word = root.Add<HiddenWord>();
     SceneObject& body = root.AddChild("body");
     word.body = body;
-    // The glow is sized by the slots' centres; its holder takes it out past their ends.
-    SceneObject& halo = body.AddChild("halo");
-    halo.SetLocalScale({1.5f, 1, 1});
-    word.glowImage = style::AddSprite(halo, "hidden_word_glow");
+    word.glowImage = style::AddSprite(body.AddChild("halo"), "hidden_word_glow");
     word.lettersRoot = body.AddChild("letters");
     word.wholeKeywordLabel = AddWordLabel(body);
     word.openEffect = AddOpenEffect(body);

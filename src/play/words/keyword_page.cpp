@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kEntryGap = 0.25f;
+constexpr float kEntryGap = 0.42f;
 
 // A long word in an outer column leans towards the middle.
 float Shift(const KeywordBase& entry, int column) {
@@ -60,7 +60,11 @@ KeywordBase* KeywordPage::GetMovableKeywordWithRemove() {
 }
 
 void KeywordPage::UpdatePosition() {
-    for (int row = 0; row < HEIGHT; ++row) {
+    // A list too short to fill its only page stands in the middle of the card.
+    const int rows = std::clamp((static_cast<int>(keywords.size()) + WIDTH - 1) / WIDTH, 1, HEIGHT);
+    keywordsRoot->SetLocalY(page == 0 ? (keywordPosY.back() - keywordPosY[rows - 1]) / 2 : 0);
+
+    for (int row = 0; row < rows; ++row) {
         const int first = row * WIDTH;
         const int count = std::min(WIDTH, static_cast<int>(keywords.size()) - first);
         std::vector<RowSpan> spans;

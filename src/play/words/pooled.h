@@ -18,8 +18,3 @@ void AbandonAll(std::vector<Handle<T>>& items) {
     for (const Handle<T>& item : std::exchange(items, {}))
         if (item) KSPool::Abandon(*item);
 }
-
-// So that nothing goes on animating an item that is back in the pool.
-inline void KillTweensUnder(const Placed& item) {
-    for (SceneObject* object : item.Object().Subtree(Search::All)) object->KillTweens();
-}

@@ -8,6 +8,10 @@ std::string TweenId(std::string_view prefix, const Placed& object) {
     return std::string(prefix) + std::to_string(object.InstanceId());
 }
 
+void KillTweensUnder(const Placed& object) {
+    for (SceneObject* each : object.Object().Subtree(Search::All)) each->KillTweens();
+}
+
 namespace SceneObjectTweenExt {
 namespace {
 

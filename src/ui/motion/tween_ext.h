@@ -5,6 +5,9 @@
 // A tween id that belongs to one object: the prefix and the object's number.
 std::string TweenId(std::string_view prefix, const Placed& object);
 
+// Kills the tweens of the object and of all below it, active or not.
+void KillTweensUnder(const Placed& object);
+
 // The small animations of a whole object that screens share. Each is already playing when returned. Calling one again
 // for the same object first jumps the earlier animation to its end, without its `onComplete`.
 namespace SceneObjectTweenExt {

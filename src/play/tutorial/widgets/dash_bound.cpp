@@ -10,13 +10,14 @@ using KSCommon::LineOffset;
 namespace {
 
 constexpr float kDashesPerUnit = 3;
+constexpr float kLargestRadius = 0.32f;
 constexpr float kFadeTime = 0.3f;
 
 }  // namespace
 
 void DashBound::SetRect(Rect rect) {
-    // On a long, flat frame the corners would otherwise run into each other.
-    const float radius = std::min(rect.Width() * round / 100, rect.Height() / 2);
+    // A corner is two straight pieces, which show on a large one.
+    const float radius = std::min(rect.Width() * round / 100, kLargestRadius);
     renderer->mesh = KSCommon::KSTool::CreateBoundMeshFromRect(rect, Scaled(lineWidth), radius, kDashesPerUnit,
                                                                LineOffset::Centered);
 }
