@@ -82,6 +82,7 @@ void HiddenWord::SetColor(Color color) {
 
 void HiddenWord::EnableMarking(bool isImmediately) {
     isMarked = true;
+    glowImage->SetActive(false);
     if (isImmediately) return AnimateOpenComplete(true);
     for (const auto& slot : letters) slot->OpenLetterForMarking();
     wholeKeywordLabel->SetActive(true);
@@ -102,7 +103,7 @@ Sequence HiddenWord::AnimateRegenFadeIn() {
 }
 
 Sequence HiddenWord::AnimateGlow() {
-    glowImage->SetActive(true);
+    glowImage->SetActive(!isMarked);
     glowImage->SetColor(Color::White().WithAlpha(0));
     glowImage->SetLocalScale(1);
     return Sequence(*this)

@@ -1,0 +1,152 @@
+// The pop-mode screen together with its clear popup, for what depends on videos or on levels that do not ship.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/levels/data_container.h"
+#include "data/menus/menu_infos.h"
+#include "data/wallet/marrowby_instance.h"
+#include "data/wallet/wallet.h"
+#include "play/board/board_view.h"
+#include "play/board/letter.h"
+#include "play/pop/game_manager.h"
+#include "play/pop/play_scene_view.h"
+#include "play/session/button_fit.h"
+#include "screens/clear/clear_pop_mode_popup.h"
+#include "support/frames.h"
+#include "ui/ads_port.h"
+#include "ui/director/scene.h"
+#include "ui/director/scene_member.h"
+#include "ui/input/input_manager.h"
+#include "ui/templates.h"
+#include "ui/video/main_thread_keeper.h"
+
+using GameUtility::MODE;
+using namespace test;
+
+namespace {
+
+struct PlainScreen final : ScreenHandler {};
+struct PlainPopup final : PopupHandler {};
+
+Data::Level CatLevel(std::string key) {
+    Data::Level level;
+    level.key = std::move(key);
+    level.size = 6;
+    level.board = "CAT" + std::string(33, 'X');
+    level.keywords = {{"CAT", {0, 0, DIRECTION::E}}};
+    return level;
+}
+
+// Four levels of one word, and a bonus level after the last.
+std::unique_ptr<Data::Root> OnePackage() {
+    auto root = std::make_unique<Data::Root>();
+    Data::Package& package = root->packages.emplace_back();
+    package.key = package.name = package.display = package.group = "MEADOW";
+    package.levels = {CatLevel("a"), CatLevel("b"), CatLevel("c"), CatLevel("d")};
+    package.bonuses = {CatLevel("bonus")};
+    package.bonusInsertIndex = {4};
+    return root;
+}
+
+struct ClearFlow : testing::Test {
+    ClearFlow() {
+        Root::SetStaticInstance(OnePackage());
+        GetSaveData().isFirstRewardVideo = GetSaveData().isFirstHintRewardVideo = false;
+        Prefs::SetInt("Tutorial_Bonus", 1);
+        ButtonFit::MarkDone();
+        store.Initialize();
+        InputManagerWithStylusPen::Instance();
+        MainThreadKeeper::Instance().Initialize();
+        AdsPort::IsPossibleToShowVideo = [] { return true; };
+        AdsPort::ShowVideo = [this](const std::string& zone, AdsPort::VideoCallback onClose) {
+            zones.push_back(zone);
+            onClose(videoResult);
+        };
+
+        RegisterUiTemplates();
+        RegisterBoardTemplates();
+        BuildPopModePlayScene();
+        BuildClearPopModePopup();
+        AddScreen<PlainScreen>("PackageScene");
+        for (const char* name : {"ClearBonusChallengePopup", "ConnectionErrorPopup", "StorePopup"})
+            AddPopup<PlainPopup>(name);
+    }
+
+    static PopMode::GameManager& Game() { return *SceneObject::FindAll<PopMode::GameManager>(Search::All).at(0); }
+    static PackageClearPopup& Popup() { return *SceneObject::FindAll<PackageClearPopup>(Search::All).at(0); }
+    static int Coins() { return Wallet::GetItemCount(ItemId::kCoin); }
+
+    static void Start(int levelIdx, MODE mode = MODE::DEFAULT) {
+        Scene::ChangeTo("PopModePlayScene", PlaySceneParam{0, levelIdx, mode});
+        RunFor(2);
+    }
+
+    static void Solve() {
+        Drag(Vec2(Game().Grid().At({0, 0})->Position()), Vec2(Game().Grid().At({2, 0})->Position()));
+        RunFor(8);
+    }
+
+    MarrowbyInstance store;
+    AdsPort::VideoResult videoResult = AdsPort::VideoResult::COMPLETE_SHOW;
+    std::vector<std::string> zones;
+};
+
+TEST_F(ClearFlow, TheThirdLevelPaysOnceForAVideoAndThenGoesOn) {
+    Start(2);
+    Solve();
+    Tap(*Popup().rewardVideoButtonTr);
+    RunFor(0.5f);
+    Tap(*Popup().rewardVideoButtonTr);
+    Tap(*Popup().claimButtonTr);
+    EXPECT_TRUE(Scene::IsPopupOpen("ClearPopModePopup"));
+    EXPECT_EQ(Coins(), 0);
+
+    RunFor(4);
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_THAT(zones, testing::ElementsAre("ClearPopModePopup_BonusPer3Lv"));
+    EXPECT_EQ(Game().Level(), (LevelRef{0, 3}));
+}
+
+TEST_F(ClearFlow, ACancelledVideoPaysNothingAndMayBeTriedAgain) {
+    Start(3);
+    Solve();
+    videoResult = AdsPort::VideoResult::USER_CANCELED;
+    Tap(*Popup().rewardVideoButtonTr);
+    RunFor(1);
+    EXPECT_TRUE(Scene::ClosePopup("ConnectionErrorPopup"));
+    RunFor(3);
+    EXPECT_EQ(Coins(), 0);
+
+    videoResult = AdsPort::VideoResult::COMPLETE_SHOW;
+    Tap(*Popup().rewardVideoButtonTr);
+    RunFor(6);
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(Scene::CurrentScene()->Name(), "PackageScene");
+}
+
+TEST_F(ClearFlow, ABonusLevelAfterThePackagesLastLeadsToThePackages) {
+    Start(0, MODE::BONUS_CHALLENGE);
+    Solve();
+    ASSERT_TRUE(Scene::ClosePopup("ClearBonusChallengePopup", ClearOutcome::kNext));
+    RunFor(3);
+    EXPECT_EQ(Scene::CurrentScene()->Name(), "PackageScene");
+    EXPECT_EQ(GetSaveData().recentPlayLevelIdx, -1);
+}
+
+TEST_F(ClearFlow, APlayerWithoutCoinsGetsThePinwheelForAVideo) {
+    Start(2);
+    Tap(*Game().uiManager->pinwheel->core);
+    RunFor(2);
+    EXPECT_EQ(std::ranges::count_if(Game().Grid().Letters(), [](const auto& tile) { return tile->IsThrew(); }), 6);
+}
+
+TEST_F(ClearFlow, TheStoreStaysShutWhenTheLastWordIsFoundDuringTheLackOfCoinsAlert) {
+    Start(2);
+    Tap(*Game().uiManager->hint->core);
+    Solve();
+    EXPECT_TRUE(Scene::IsPopupOpen("ClearPopModePopup"));
+    EXPECT_FALSE(Scene::IsPopupOpen("StorePopup"));
+}
+
+}  // namespace
