@@ -1,0 +1,157 @@
+#include "analytics/event_log/analytics_skellan_sender.h"
+#include "analytics/logs/clear_info_logger.h"
+#include "engine/base/strings.h"
+#include "engine/io/files.h"
+#include "started_game.h"
+#include "support/loopback_server.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using AnalyticsHelper::LogEvent;
+using test::LoopbackServer;
+
+class EventLog : public testing::Test {
+protected:
+    EventLog() {
+        Application::OverrideReachability(Application::Reachability::LocalNetwork);
+        // An hour ahead of the device.
+        server.On("/api/time.php", {.body = "20260310130000"});
+        server.On("/", {.status = 204});
+        UseLogServer(server.Url("/"));
+    }
+
+    void UseLogServer(const std::string& url) {
+        test::PutResource("glyphwood.settings",
+                          fmt::format(R"({{"eventLog":{{"url":"{}"}},"time":{{"root":"{}"}}}})", url, server.Url()));
+    }
+
+    std::vector<LoopbackServer::Request> Uploads(std::string_view event) const {
+        auto requests = server.Requests("/");
+        std::erase_if(requests, [&](auto& request) { return request.parameters["event"] != event; });
+        return requests;
+    }
+
+    // As another process would see the file.
+    LogQueue& Queue() {
+        if (!queue) queue.emplace(AnalyticsSkellanSender::LogDatabasePath());
+        return *queue;
+    }
+    bool QueueEmpties() {
+        return test::RunUntil([&] { return Queue().Count() == 0; }, 30);
+    }
+
+    LoopbackServer server;
+    std::optional<LogQueue> queue;
+};
+
+TEST_F(EventLog, ALevelsRowsArriveWithTheCommonFieldsInOrderAndLeaveTheQueue) {
+    test::StartUp();
+    AnalyticsHelper::SetUserProperty("OrvaneId", "a&b=c");
+    ClearInfoLogger level;
+    level.SetCustom("Level 1");
+    level.StartProcessWith(-1, true, 5, {});
+    level.FinishProcessWith(WinInfo::WIN, 1, 5, {}, 5);
+    ASSERT_TRUE(QueueEmpties());
+
+    auto rows = Uploads("Clearinfo");
+    ASSERT_EQ(rows.size(), 1u);
+    std::string names;
+    for (const auto& field : Strings::Split(rows[0].target.substr(2), '&')) names += Strings::Split(field, '=')[0] + " ";
+    EXPECT_EQ(names,
+              "event logdate a b vid v dv o d it iv orvane_id ltv iaa_revenue iaa_reward_revenue iaa_reward_imp af_id c "
+              "af_siteid media_source af_keywords agreed_ad_targeting agreed_tos log_guid platform v1 v2 v3 v4 v5 v6 v7 "
+              "v8 v9 v10 v11 v12 v13 v14 v15 ");
+    EXPECT_THAT(rows[0].target, MatchesRegex(".*&logdate=2026-03-10%2013%3A00%3A0.%20GMT&a=glyphwood&.*=Level%201"));
+    EXPECT_EQ(rows[0].parameters["orvane_id"], "a&b=c");
+}
+
+TEST_F(EventLog, ASessionGoesAtOnceAndAgainFromTheQueue) {
+    test::StartUp();
+    test::PauseAndResume();
+    ASSERT_TRUE(QueueEmpties());
+    auto rows = Uploads("session");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].parameters["log_guid"], rows[1].parameters["log_guid"]);
+}
+
+TEST_F(EventLog, ARowGoesAfterItsSixthFailure) {
+    server.On("/", {.status = 500});
+    test::StartUp();
+    LogEvent("unlucky");
+    ASSERT_TRUE(QueueEmpties());
+    EXPECT_EQ(Uploads("unlucky").size(), 6u);
+}
+
+TEST_F(EventLog, RowsWaitWhileTheServerIsDown) {
+    UseLogServer(LoopbackServer::DeadUrl());
+    test::StartUp();
+    ASSERT_TRUE(test::RunUntil([&] {
+        const auto rows = Queue().Waiting(1);
+        return !rows.empty() && rows[0].State == LogState::FAILURE && rows[0].TryCount == 2;
+    }));
+}
+
+TEST_F(EventLog, WhatAKilledRunLeftIsSentUnlessItIsOldOrUnreadable) {
+    const auto leave = [&](std::string name, double days, LogState state) {
+        Queue().Save({name, Clock::UtcNow().AddDays(-days), name, {{"event", name}}, state, 5});
+    };
+    leave("interrupted", 2.9, LogState::SENDING);
+    leave("old", 3.1, LogState::PENDING);
+    leave("torn", 1, LogState::PENDING);
+    Sqlite::Database(AnalyticsSkellanSender::LogDatabasePath(), Sqlite::Database::Mode::Write)
+        .Execute("UPDATE fastlog SET Log = '[' WHERE EventName = 'torn'");
+
+    test::StartUp();
+    ASSERT_TRUE(QueueEmpties());
+    EXPECT_EQ(Uploads("interrupted").size(), 1u);
+    EXPECT_THAT(Uploads("old"), IsEmpty());
+}
+
+TEST_F(EventLog, StalledUploadsAreFewTimeOutAndDoNotHoldUpTheQuit) {
+    server.On("/", {.stalls = true});
+    test::StartUp();
+    AnalyticsHelper::SetLogCountAtOnce(2);
+    for (int i = 0; i < 5; ++i) LogEvent("stalled");
+    const auto untaken = [&] { return static_cast<int>(Queue().Waiting(100).size()); };
+
+    ASSERT_TRUE(test::RunUntil([&] { return server.Requests("/").size() == 2; }));
+    test::RunFor(1.5f);
+    EXPECT_EQ(untaken(), Queue().Count() - 2);
+    ASSERT_TRUE(test::RunUntil([&] { return server.Requests("/").size() == 4; }));
+
+    const int count = Queue().Count();
+    test::ShutDownEngine();
+    EXPECT_GE(Queue().Count(), count);
+    EXPECT_EQ(Queue().ResetInterrupted(), 2);
+}
+
+TEST_F(EventLog, ADamagedFileIsSetAside) {
+    ASSERT_TRUE(Files::Write(AnalyticsSkellanSender::LogDatabasePath(), std::string(5000, 'x')));
+    test::StartUp();
+    LogEvent("after");
+    ASSERT_TRUE(QueueEmpties());
+    EXPECT_EQ(Uploads("after").size(), 1u);
+}
+
+TEST_F(EventLog, InAConsentCountryNothingLeavesBeforeTheTermsAreAgreed) {
+    device::Script::Always("system.locale", "de_DE");
+    test::StartUp();
+    EXPECT_FALSE(LogEvent("early", ANALYTICS_TYPE::ALL));
+    test::PauseAndResume();
+    test::RunFor(3);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    for (const char* call : {"appServices.logEvent", "attribution.start", "attribution.sendEvent"})
+        EXPECT_THAT(test::Calls(call), IsEmpty()) << call;
+
+    Platform::SetIsTOSAgreed(true);
+    ASSERT_TRUE(test::RunUntil([&] { return !Uploads("TOS_Agreed").empty(); }));
+    EXPECT_THAT(Uploads("early"), IsEmpty());
+    EXPECT_THAT(test::Calls("appServices.setCollectionEnabled"), ElementsAre("no", "yes"));
+    EXPECT_EQ(device::Journal::Count("attribution.start"), 1);
+
+    Platform::SetIsTargetingAdsAgreed(false);
+    EXPECT_EQ(device::Journal::Count("attribution.stop"), 1);
+}
+
+}  // namespace
