@@ -57,11 +57,13 @@ TEST_F(EventLog, ALevelsRowsArriveWithTheCommonFieldsInOrderAndLeaveTheQueue) {
     auto rows = Uploads("Clearinfo");
     ASSERT_EQ(rows.size(), 1u);
     std::string names;
-    for (const auto& field : Strings::Split(rows[0].target.substr(2), '&')) names += Strings::Split(field, '=')[0] + " ";
-    EXPECT_EQ(names,
-              "event logdate a b vid v dv o d it iv orvane_id ltv iaa_revenue iaa_reward_revenue iaa_reward_imp af_id c "
-              "af_siteid media_source af_keywords agreed_ad_targeting agreed_tos log_guid platform v1 v2 v3 v4 v5 v6 v7 "
-              "v8 v9 v10 v11 v12 v13 v14 v15 ");
+    for (const auto& field : Strings::Split(rows[0].target.substr(2), '&'))
+        names += Strings::Split(field, '=')[0] + " ";
+    EXPECT_EQ(
+        names,
+        "event logdate a b vid v dv o d it iv orvane_id ltv iaa_revenue iaa_reward_revenue iaa_reward_imp af_id c "
+        "af_siteid media_source af_keywords agreed_ad_targeting agreed_tos log_guid platform v1 v2 v3 v4 v5 v6 v7 "
+        "v8 v9 v10 v11 v12 v13 v14 v15 ");
     EXPECT_THAT(rows[0].target, MatchesRegex(".*&logdate=2026-03-10%2013%3A00%3A0.%20GMT&a=glyphwood&.*=Level%201"));
     EXPECT_EQ(rows[0].parameters["orvane_id"], "a&b=c");
 }

@@ -68,9 +68,9 @@ TEST(Analytics, OneStageIsOpenAtATimeAndTheFirstLevelsFormAFunnel) {
     EXPECT_TRUE(AnalyticsHelper::StartStageEvent("six", 6));
     EXPECT_FALSE(AnalyticsHelper::StartStageEvent("two", 2));
     EXPECT_TRUE(AnalyticsHelper::EndStageEvent(false, 0, 0, 2));
-    EXPECT_THAT(events.Take(), ElementsAre("enter_level5(v1=1)", "level_start(level_name=five)", "cleared_level5(v1=1)",
-                                           "level_end(level_name=five)", "level_start(level_name=six)",
-                                           "level_end(level_name=two)"));
+    EXPECT_THAT(events.Take(),
+                ElementsAre("enter_level5(v1=1)", "level_start(level_name=five)", "cleared_level5(v1=1)",
+                            "level_end(level_name=five)", "level_start(level_name=six)", "level_end(level_name=two)"));
 }
 
 TEST(Analytics, AnAccountDeletionTellsItsReasonInPieces) {

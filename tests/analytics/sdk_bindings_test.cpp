@@ -1,5 +1,6 @@
 #include "analytics/app_services/app_services_event.h"
 #include "analytics/app_services/app_services_initializer.h"
+#include "analytics/app_services/crash_report_initializer.h"
 #include "analytics/attribution/ad_revenue.h"
 #include "analytics/attribution/attribution_postback_sender.h"
 #include "device/app_services/crash_reports.h"
@@ -64,9 +65,10 @@ TEST(AppServices, AssertsAndPlainErrorsBecomeCrashReports) {
     Debugger::Log("a trail");
     EXPECT_THAT(device::CrashReports::Get().RecentLines(), Contains(testing::HasSubstr("a trail")));
     Debugger::Assert(false, "broken");
-    RunGuarded([] { throw std::runtime_error("plain"); });
-    RunGuarded([] { throw std::range_error("derived"); });
-    EXPECT_THAT(Calls("crashReports.nonFatal"), ElementsAre(testing::HasSubstr("broken"), "plain"));
+    RunGuarded([] { throw std::runtime_error("caught"); });
+    CrashReportInitializer::OnUnresolvedExceptionHandler(std::make_exception_ptr(std::runtime_error("plain")));
+    CrashReportInitializer::OnUnresolvedExceptionHandler(std::make_exception_ptr(std::range_error("derived")));
+    EXPECT_THAT(Calls("crashReports.nonFatal"), ElementsAre(testing::HasSubstr("broken"), "caught", "plain"));
 }
 
 TEST(Retention, TheSeventhDayReachesBothServices) {

@@ -20,16 +20,12 @@ void OnSendAllowedLog(LogLevel level, const std::string& message) {
     InvokeWithInitSafety([message] { CrashReports::Get().Log(message); });
 }
 
-// The engine writes the line of an escaped exception while it is still handling it.
-void OnUnresolvedExceptionHandler(const Console::Line& line) {
-    if (line.kind != Console::Kind::Exception || !std::current_exception()) return;
-    try {
-        throw;
-    } catch (const std::exception& exception) {
-        if (typeid(exception) == typeid(std::runtime_error)) ReportCrashReportNonFatal(exception.what());
-    } catch (...) {
-        Console::Info("CrashReportInitializer: resolving the exception failed");
-    }
+std::terminate_handler earlierTerminate = nullptr;
+
+void ReportAndTerminate() {
+    OnUnresolvedExceptionHandler(std::current_exception());
+    if (earlierTerminate) earlierTerminate();
+    std::abort();
 }
 
 void Identify() {
@@ -42,8 +38,16 @@ void Identify() {
 
 void InitCrashReport() {
     VantorPlatform::Debugger::OnSendAllowedLog.Subscribe(Owner::App(), OnSendAllowedLog);
-    Console::Echo(Owner::App(), OnUnresolvedExceptionHandler);
+    earlierTerminate = std::set_terminate(ReportAndTerminate);
     InvokeWithInitSafety(Identify);
+}
+
+void OnUnresolvedExceptionHandler(std::exception_ptr unhandled) try {
+    if (unhandled) std::rethrow_exception(unhandled);
+} catch (const std::exception& exception) {
+    if (typeid(exception) == typeid(std::runtime_error)) ReportCrashReportNonFatal(exception.what());
+} catch (...) {
+    Console::Info("CrashReportInitializer: resolving the exception failed");
 }
 
 }  // namespace CrashReportInitializer
