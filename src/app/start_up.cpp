@@ -17,7 +17,6 @@
 #include "platform/platform_context.h"
 #include "platform/publisher_transfer.h"
 #include "platform/util/singleton.h"
-#include "play/board/board_view.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ void AddStartHooks(Engine& engine) {
         DefaultSimpleJsonSerializer::Initialize,
         ApplicationEventHelper::Initialize,
         PublisherTransfer::Init,
-        RegisterBoardTemplates,
         FontAssetCacheSystem::FontAssetCacheHelper::InitializeOnLoad,
         AddModuleContexts,
         AnalyticsStartUp::BeforeFirstScene,

@@ -6,6 +6,7 @@
 #include "screens/clear/clear_pop_mode_popup.h"
 #include "screens/menu_views.h"
 #include "screens/popups/popup_views.h"
+#include "play/board/board_view.h"
 #include "ui/templates.h"
 
 namespace {
@@ -56,6 +57,7 @@ void RegisterTemplates() {
         RegisterUiTemplates,
 
         // Boards
+        RegisterBoardTemplates,
 
         // Words and tutorials
 

@@ -32,7 +32,7 @@ GroupClearAnimation& AddGroupClearAnimation(SceneObject& screen) {
     AddGlow(ceremony.shine->Object(), {}, 22, kNight);
     AddRays(ceremony.shine->Object(), {0, 0.3f});
     ceremony.clearBadge = AddIcon(root, "medal_large", {0, 0, -1}, kClearBadgeSide / GroupClearAnimation::kLandedScale);
-    ceremony.congrats = AddLabel(root, "Congratulations!", {0, 3.9f}, Cheer().Fitted(10));
+    ceremony.congrats = AddLabel(root, "Congratulations!", {0, 3.9f}, Cheer().Fitted(9.4f));
     ceremony.firstDesc = AddLabel(root, "You are now a", {0, -3.1f}, Heading().Sized(0.62f).Light());
     ceremony.secondDesc = root.AddChild("rank", {0, -4.5f});
     AddSprite(*ceremony.secondDesc, HueSprite("btn", Hue::Violet), {}, {7.6f, 1.6f});

@@ -1,6 +1,7 @@
 #include "screens/main/main_scene_handler.h"
 
 #include "analytics/analytics_helper.h"
+#include "analytics/app_services/app_services_event.h"
 #include "data/game_utility.h"
 #include "data/levels/data_builder.h"
 #include "data/levels/data_container.h"
@@ -36,6 +37,7 @@ float SubBackgroundScale(float screenRatio) { return std::max(screenRatio - 0.58
 }  // namespace
 
 void MainSceneHandler::OnEnterScene(const Param&) {
+    AppServicesEvent::RetentionEvent({2, 7});
     if (AwaitsFirstSelect()) AnalyticsHelper::LogEvent(kFirstSelectEvent, {"Enter"});
 
     ShowDeveloperTools();

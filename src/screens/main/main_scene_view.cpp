@@ -10,7 +10,7 @@ using namespace style;
 namespace {
 
 const Vec2 kModeButton{kHeroButton.x, 1.55f};
-const Vec2 kModeMark{2.65f, 0.08f};
+const Vec2 kModeMark{2.78f, 0.08f};
 constexpr float kRoundButtonsY = -7.15f;
 
 Button& AddSnowyButton(MainSceneHandler& handler, SceneObject& parent, float y, ButtonSpec spec) {
@@ -38,7 +38,7 @@ void AddModeButtons(MainSceneHandler& handler) {
         {.caption = "Extreme", .hue = Hue::Violet, .size = kModeButton, .onClick = [&] { handler.OnClickPlayHard(); }});
     handler.extremeButton = extreme.Object();
     handler.extremeLockIcon = AddLock(extreme);
-    handler.extremeLabel = AddPill(*extreme.face, kModeMark - Vec2(0.25f, 0), {1.4f, 0.6f}, kBurgundy).Object();
+    handler.extremeLabel = AddPill(*extreme.face, kModeMark - Vec2(0.36f, 0), {1.4f, 0.6f}, kBurgundy).Object();
     AddLabel(*handler.extremeLabel, "HARD", {}, Heading().Sized(kSmallestText).Colored(kGold));
 }
 

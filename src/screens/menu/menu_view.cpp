@@ -10,7 +10,7 @@ namespace {
 constexpr float kToolsY = -2.3f;
 constexpr float kListTop = 3.05f;
 constexpr float kMargin = 0.38f;
-// In front of the list, which scrolls under nothing but may be pulled.
+// In front of the pager, which takes presses all over the view.
 constexpr float kHeaderZ = -10;
 
 }  // namespace

@@ -93,7 +93,7 @@ Commands ScreenCommands() {
     return {
         {"await NAME", "waits up to 60 s until that screen or popup is on top and takes input", Await},
         {"open NAME [ARG...]", "opens a screen, popup or overlay directly; see member_params.cpp", Open},
-        {"cleared LEVELS [normal|hard|pro]", "stores that the player has cleared that many levels", Cleared, false},
+        {"cleared LEVELS [KIND]", "stores that many normal, hard or pro levels as cleared", Cleared, false},
         {"cleared-packages COUNT", "the same for whole normal packages", ClearedPackages, false},
         {"theme normal|christmas", "stores the player's theme", Theme, false},
     };

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "data/sample_levels.h"
+#include "data/wallet/marrowby_instance.h"
+#include "data/wallet/wallet.h"
+#include "engine/loop/application.h"
+#include "platform/util/singleton.h"
+#include "screens/ceremonies/ceremony_view.h"
+#include "ui/templates.h"
+
+namespace {
+
+class BookCeremony : public testing::Test {
+protected:
+    void SetUp() override {
+        Install();
+        RegisterUiTemplates();
+        Singleton<MarrowbyInstance>::Instance().Initialize();
+        coins = Wallet::GetItemCount(ItemId::kCoin);
+        hints = Wallet::GetItemCount(ItemId::kHint);
+
+        screen = test::Stage();
+        CoinCounter& counter = AddCoinCounter(*screen, {4, 9});
+        counter.Init();
+        ceremony = AddHiddenWordsCollectAnimation(*screen, counter);
+        ceremony->Play([this] { ++closings; });
+        test::RunFor(3.2f);
+        test::Tap(*ceremony->claimButton);
+        test::RunFor(0.5f);
+    }
+
+    void ExpectPaidOnce() {
+        test::RunFor(4);
+        EXPECT_EQ(Wallet::GetItemCount(ItemId::kCoin), coins + 100);
+        EXPECT_EQ(Wallet::GetItemCount(ItemId::kHint), hints + 5);
+        EXPECT_EQ(closings, 1);
+        EXPECT_FALSE(ceremony->IsActiveSelf());
+    }
+
+    Handle<SceneObject> screen;
+    Handle<HiddenWordsCollectAnimation> ceremony;
+    int coins = 0, hints = 0, closings = 0;
+};
+
+TEST_F(BookCeremony, ASecondTapPaysNothingMore) {
+    test::Tap(*ceremony->claimButton);
+    ExpectPaidOnce();
+}
+
+TEST_F(BookCeremony, LeavingWhileTheCoinsFlyLosesNothing) {
+    screen->SetActive(false);
+    EXPECT_EQ(closings, 1);
+    ExpectPaidOnce();
+}
+
+TEST_F(BookCeremony, NorDoesAPause) {
+    Application::ReportPause(true);
+    EXPECT_EQ(closings, 1);
+    Application::ReportPause(false);
+    ExpectPaidOnce();
+}
+
+}  // namespace
