@@ -1,12 +1,12 @@
 #include "app/views.h"
 
 #include "engine/base/guard.h"
+#include "play/board/board_view.h"
 #include "play/classic/play_scene_view.h"
 #include "play/pop/play_scene_view.h"
 #include "screens/clear/clear_pop_mode_popup.h"
 #include "screens/menu_views.h"
 #include "screens/popups/popup_views.h"
-#include "play/board/board_view.h"
 #include "ui/templates.h"
 
 namespace {

@@ -37,8 +37,9 @@ int CountCleared(const std::vector<Data::Package>& packages) {
 TEST(Migrations, AnInstallVersionRunsJustTheLaterOnes) {
     InstallFives();
     const Words all{"10005", "10008", "10010", "10100", "10102", "10105", "10106", "10109", "10115", "10119", "10124"};
-    const std::pair<const char*, int> cases[] = {{"1.0.4", 11}, {"1.1", 7},    {"1.1.5", 5}, {"1.1.9", 3}, {"1.1.18", 2},
-                                                 {"1.1.23", 1}, {"1.1.24", 0}, {"1.2", 0},   {"1", 0},     {"1.x.2", 0}};
+    const std::pair<const char*, int> cases[] = {{"1.0.4", 11}, {"1.1", 7},    {"1.1.5", 5},  {"1.1.9", 3},
+                                                 {"1.1.18", 2}, {"1.1.23", 1}, {"1.1.24", 0}, {"1.2", 0},
+                                                 {"1", 0},      {"1.x.2", 0}};
     for (const auto& [version, count] : cases) {
         Prefs::DeleteAll();
         Migrations::Run(version);

@@ -13,7 +13,8 @@
 #include "platform/platform_context.h"
 #include "platform/profile.h"
 #include "screens/daily/daily_offers.h"
-#include "screens/popup_requests.h"
+#include "screens/popups/notices/guide_popups.h"
+#include "screens/popups/notices/yes_or_no_popup_handler.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void MainSceneHandler::OnEnterScene(const Param&) {
 
 void MainSceneHandler::OnLeaveScene() { logo->Stop(); }
 
-void MainSceneHandler::OnEscape() { Scene::QueuePopup("YesOrNoPopup", YesOrNoType::QUIT); }
+void MainSceneHandler::OnEscape() { Scene::QueuePopup("YesOrNoPopup", YesOrNoPopupHandler::TYPE::QUIT); }
 
 void MainSceneHandler::OnClickPlay() {
     PlayTapSound();
@@ -68,7 +69,7 @@ void MainSceneHandler::OnClickPlay() {
 void MainSceneHandler::OnClickPlayHard() {
     PlayTapSound();
     if (!isUnlockExtreme) {
-        Scene::ShowPopup("ContentsUnlockGuidePopup", LockedContents::EXTREME);
+        Scene::ShowPopup("ContentsUnlockGuidePopup", ContentsUnlockGuidePopupHandler::TYPE::EXTREME);
         return;
     }
     LogFirstSelect("Hard");
@@ -80,7 +81,7 @@ void MainSceneHandler::OnClickPlayHard() {
 void MainSceneHandler::OnClickHolidayMission() {
     PlayTapSound();
     if (isUnlockDailyMission || Profile::IsEnableCheat()) return OpenCalendar();
-    Scene::ShowPopup("ContentsUnlockGuidePopup", LockedContents::DAILY_MISSION);
+    Scene::ShowPopup("ContentsUnlockGuidePopup", ContentsUnlockGuidePopupHandler::TYPE::DAILY_MISSION);
 }
 
 void MainSceneHandler::OnClickSetting() {

@@ -5,7 +5,7 @@
 #include "modules/sound/ks_sound_helper.h"
 #include "play/session/popup_params.h"
 #include "play/words/hidden_word_gauge.h"
-#include "screens/popup_requests.h"
+#include "screens/popups/coins/unlock_package_popup_handler.h"
 
 void MenuScreenHandler::OnClickBook() {
     PlayTapSound();

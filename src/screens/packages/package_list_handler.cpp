@@ -4,7 +4,7 @@
 #include "data/levels/data_container.h"
 #include "platform/diagnostics/debugger.h"
 #include "screens/daily/stored_day.h"
-#include "screens/popup_requests.h"
+#include "screens/popups/notices/yes_or_no_popup_handler.h"
 
 namespace {
 
@@ -17,8 +17,9 @@ void OnFollowUpAnswered(const Param& outcome) {
 }
 
 void OnHavingFunAnswered(const Param& outcome) {
-    if (outcome.IsText("yes")) Scene::QueuePopup("YesOrNoPopup", YesOrNoType::RATEUS, OnFollowUpAnswered);
-    if (outcome.IsText("no")) Scene::QueuePopup("YesOrNoPopup", YesOrNoType::FEEDBACK, OnFollowUpAnswered);
+    if (outcome.IsText("yes")) Scene::QueuePopup("YesOrNoPopup", YesOrNoPopupHandler::TYPE::RATEUS, OnFollowUpAnswered);
+    if (outcome.IsText("no"))
+        Scene::QueuePopup("YesOrNoPopup", YesOrNoPopupHandler::TYPE::FEEDBACK, OnFollowUpAnswered);
 }
 
 }  // namespace
@@ -95,5 +96,5 @@ void PackageListHandler::ShowRatePopup(const std::string& groupName, const std::
     if (GetSaveData().isSureHavingFun || groupName == "WORD NEWBIE") return;
     if (!IsFirstPackageAtGroup(groupName, packageName) || !kLastRateQuestion.IsDue()) return;
     kLastRateQuestion.SetToday();
-    Scene::QueuePopup("YesOrNoPopup", YesOrNoType::HAVINGFUN, OnHavingFunAnswered);
+    Scene::QueuePopup("YesOrNoPopup", YesOrNoPopupHandler::TYPE::HAVINGFUN, OnHavingFunAnswered);
 }

@@ -31,11 +31,11 @@ TEST(DailyOffers, TheRewardRunsSevenDaysAndThenTheSpinnerComesOnceADay) {
         int installDay, rewardDay;
         const char *lastReward, *lastSpin;
         DailyOffers::Gift due;
-    } cases[] = {
-        {10, -1, "NONE", "NONE", None},    {9, -1, "NONE", "NONE", Reward},       {9, -1, "garbage", "NONE", Reward},
-        {1, 6, today, "NONE", None},       {1, 6, yesterday, "NONE", Reward},     {1, 7, today, "NONE", None},
-        {1, 7, yesterday, today, None},    {1, 7, yesterday, "NONE", Spinner},    {1, 7, yesterday, yesterday, Spinner},
-        {1, 3, "2026/03/12", "NONE", None}};
+    } cases[] = {{10, -1, "NONE", "NONE", None},        {9, -1, "NONE", "NONE", Reward},
+                 {9, -1, "garbage", "NONE", Reward},    {1, 6, today, "NONE", None},
+                 {1, 6, yesterday, "NONE", Reward},     {1, 7, today, "NONE", None},
+                 {1, 7, yesterday, today, None},        {1, 7, yesterday, "NONE", Spinner},
+                 {1, 7, yesterday, yesterday, Spinner}, {1, 3, "2026/03/12", "NONE", None}};
     for (const auto& c : cases) {
         // Late in the evening: days are calendar days, not spans of 24 hours.
         Profile::SetInstallTime({2026, 3, c.installDay, c.installDay < 10 ? 23 : 0});
