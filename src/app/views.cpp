@@ -47,8 +47,13 @@ void BuildViews() {
         BuildUpdatePopup,
         BuildWhatsNewPopup,
         BuildYesOrNoPopup,
+        BuildHiddenWordsPopup,
+        BuildExtraWordsPopup,
+        BuildDailyRewardPopup,
+        BuildDailySpinnerPopup,
 
         // Overlays
+        BuildHiddenBonusOverlay,
     });
 }
 
@@ -67,6 +72,8 @@ void RegisterTemplates() {
         RegisterLevelTemplate,
 
         // Popups
+        RegisterBookTemplates,
+        RegisterSpinnerTemplates,
     });
 }
 // clang-format on

@@ -60,6 +60,9 @@ Param Question(const Arguments& arguments) {
     return Choice<YesOrNoPopupHandler::TYPE>(arguments, 0, {"fun", "quit", "feedback", "rate"});
 }
 
+// [PACKAGE] [LEVEL]
+Param ProLevel(const Arguments& arguments) { return ExtraWordsParam{CountOr0(arguments, 0), CountOr0(arguments, 1)}; }
+
 // [PACKAGE] [NAME]
 Param HardPackage(const Arguments& arguments) {
     return UnlockPackageParam{CountOr0(arguments, 0), arguments.Has(1) ? arguments.Word(1) : ""};
@@ -86,6 +89,7 @@ Param ParamOf(const std::string& name, const Arguments& arguments) {
         {"ContentsUnlockGuidePopup", UnlockGuide},
         {"YesOrNoPopup", Question},
         {"UnlockPackagePopup", HardPackage},
+        {"ExtraWordsPopup", ProLevel},
     };
     // clang-format on
     if (const auto reader = readers.find(name); reader != readers.end()) return reader->second(arguments);

@@ -42,3 +42,9 @@ inline constexpr int kGauge = 0, kBook = 1;
 
 // Of "RewardVideoGuidePopup".
 enum class VideoGuideType { DOUBLE_COIN, HINT, HM_CHANCE };
+
+// Of "ExtraWordsPopup": a level of the pro mode.
+struct ExtraWordsParam {
+    int packageIdx = 0;
+    int levelIdx = 0;
+};

@@ -16,3 +16,14 @@ void BuildContentsUnlockGuidePopup();
 void BuildUpdatePopup();
 void BuildWhatsNewPopup();
 void BuildYesOrNoPopup();
+
+void BuildHiddenWordsPopup();
+void BuildExtraWordsPopup();
+void BuildHiddenBonusOverlay();
+
+void BuildDailyRewardPopup();
+void BuildDailySpinnerPopup();
+
+// The pooled parts of these.
+void RegisterBookTemplates();
+void RegisterSpinnerTemplates();

@@ -2,11 +2,20 @@
 
 #include "data/levels/data_container.h"
 #include "data/wallet/marrowby.h"
-#include "screens/popups/popup_ports.h"
+#include "services/storeupdate/store_update_checker.h"
 
-void UpdatePopupHandler::OnEnterPopup(const Param&) { closeButton->SetActive(!PopupPorts::IsUpdateMandatory()); }
+namespace {
 
-void UpdatePopupHandler::OnEscape() { PopupPorts::IsUpdateMandatory() ? Marrowby::OpenStore() : OnClickClose(); }
+bool IsUpdateMandatory() {
+    const auto& suggestion = StoreUpdateChecker::GetVersionSuggestion();
+    return suggestion && suggestion->UpdatePriority() == UpdatePriority::MustImmediately;
+}
+
+}  // namespace
+
+void UpdatePopupHandler::OnEnterPopup(const Param&) { closeButton->SetActive(!IsUpdateMandatory()); }
+
+void UpdatePopupHandler::OnEscape() { IsUpdateMandatory() ? Marrowby::OpenStore() : OnClickClose(); }
 
 void UpdatePopupHandler::OnClickUpdateNow() {
     PlayTap();

@@ -2,7 +2,7 @@
 
 #include "data/wallet/marrowby.h"
 #include "engine/loop/application.h"
-#include "screens/popups/popup_ports.h"
+#include "services/help/help.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void YesOrNoPopupHandler::OnEnterPopup(const Param& param) {
 void YesOrNoPopupHandler::OnClickYes() {
     PlayTap();
     if (!type) return;
-    if (type == TYPE::FEEDBACK) PopupPorts::ShowHelp();
+    if (type == TYPE::FEEDBACK) Help::ShowHelp();
     if (type == TYPE::RATEUS) Marrowby::OpenStore({}, true);
     Close(type == TYPE::QUIT ? PopupOutcome::kClose : PopupOutcome::kYes);
 }

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "play/session/popup_params.h"
 #include "screens/popups/popup_ports.h"
+#include "services/help/help.h"
 #include "ui/director/scene.h"
 
 void OptionsPopup::OnEnterPopup(const Param&) {
@@ -32,7 +33,7 @@ void OptionsPopup::OnClickRate() {
 
 void OptionsPopup::OnClickContact() {
     PlayTap();
-    PopupPorts::ShowHelp();
+    Help::ShowHelp();
 }
 
 void OptionsPopup::OnClickChangeConsent() {

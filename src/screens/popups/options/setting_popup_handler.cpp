@@ -5,6 +5,7 @@
 #include "engine/tasks/waits.h"
 #include "platform/profile.h"
 #include "screens/popups/popup_ports.h"
+#include "services/account/orvane_helper.h"
 #include "ui/director/scene.h"
 
 void SettingPopupHandler::OnEnterPopup(const Param& param) {
@@ -13,8 +14,8 @@ void SettingPopupHandler::OnEnterPopup(const Param& param) {
     versionLabel->SetText(Profile::CurrentVersion());
     ShowToast(false);
 
-    const std::string userId = PopupPorts::UserId();
-    orvaneIdCopyTxt->SetText(userId.empty() ? "Cannot load ID" : "ID: " + userId + " <sprite=\"copy_mark\">");
+    const auto userId = OrvaneHelper::UserId();
+    orvaneIdCopyTxt->SetText(userId ? "ID: " + *userId + " <sprite=\"copy_mark\">" : "Cannot load ID");
 }
 
 void SettingPopupHandler::OnClickNoti() {
@@ -33,9 +34,9 @@ void SettingPopupHandler::OnClickTheme() {
 void SettingPopupHandler::OnClickDeleteAccount() { PopupPorts::DeleteUserAccount(); }
 
 void SettingPopupHandler::OnClickCopyOrvaneId() {
-    const std::string userId = PopupPorts::UserId();
-    if (userId.empty()) return;
-    Application::SetClipboardText(userId);
+    const auto userId = OrvaneHelper::UserId();
+    if (!userId) return;
+    Application::SetClipboardText(*userId);
     if (!isToastShowing) StartRoutine(CoToast());
 }
 

@@ -1,0 +1,46 @@
+#include "screens/popups/book/book_rules.h"
+
+#include "platform/diagnostics/debugger.h"
+
+namespace BookRules {
+namespace {
+
+std::vector<bool>* PaidFlagsOf(Data::SaveData& save, int book) {
+    // Gives every book its flags.
+    save.CurrentIsClearHiddenWordsBonus();
+    auto& byBook = *save.isClearHWBonusByBook;
+    return Debugger::Assert(book >= 0 && book < std::ssize(byBook), "Wrongg Word List Page Index") ? &byBook[book]
+                                                                                                   : nullptr;
+}
+
+}  // namespace
+
+std::span<const std::string> WordsOf(const Data::SaveData& save, int book) {
+    const bool exists = save.hiddenWordsBook && book >= 0 && book < std::ssize(*save.hiddenWordsBook);
+    if (!Debugger::Assert(exists, "Wrong Word List Page Index")) return {};
+    return (*save.hiddenWordsBook)[book];
+}
+
+Milestones MilestonesOf(Data::SaveData& save, int book) {
+    Milestones milestones{};
+    const std::vector<bool>* paid = PaidFlagsOf(save, book);
+    const int count = WordsOf(save, book).size();
+    for (size_t i = 0; paid && i < milestones.size(); ++i) {
+        if (!IsBookMilestone(bonusPoints[i], book))
+            milestones[i] = Milestone::NotInThisBook;
+        else if ((*paid)[i])
+            milestones[i] = Milestone::Paid;
+        else if (count >= bonusPoints[i])
+            milestones[i] = Milestone::Due;
+    }
+    return milestones;
+}
+
+void MarkReachedAsPaid(Data::SaveData& save, int book) {
+    std::vector<bool>* paid = PaidFlagsOf(save, book);
+    const int count = WordsOf(save, book).size();
+    for (size_t i = 0; paid && i < bonusPoints.size(); ++i)
+        if (count >= bonusPoints[i]) (*paid)[i] = true;
+}
+
+}  // namespace BookRules

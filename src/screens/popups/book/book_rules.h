@@ -1,0 +1,25 @@
+// What the hidden-words book holds and pays.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/records/records.h"
+#include "play/session/book_milestones.h"
+
+namespace BookRules {
+
+// For each of the `bonusPoints`.
+inline constexpr std::array bonusCoins{15, 20, 30, 40, 50};
+
+enum class Milestone { Ahead, Due, Paid, NotInThisBook };
+using Milestones = std::array<Milestone, bonusPoints.size()>;
+
+// A book that does not exist is reported, and counts as empty.
+std::span<const std::string> WordsOf(const Data::SaveData& save, int book);
+Milestones MilestonesOf(Data::SaveData& save, int book);
+// Marks all that the book has reached as paid. The caller pays those that were due, and stores the record.
+void MarkReachedAsPaid(Data::SaveData& save, int book);
+
+}  // namespace BookRules
