@@ -54,7 +54,7 @@ HiddenWordsCollectAnimation& AddHiddenWordsCollectAnimation(SceneObject& screen,
     AddRays(content, {0, 1.3f});
     Sprite& book = AddIcon(content, "book_large", {0, 1.3f}, 4.2f);
     AddTwinkles(content, {0, 1.3f}, {6, 5});
-    AddLabel(content, "Book Complete!", {0, 5.2f}, Cheer().Fitted(10));
+    AddLabel(content, "Book Complete!", {0, 5.2f}, Cheer().Fitted(9.4f));
     AddLabel(content, fmt::format("You found {} hidden words.", SystemConfig::MaxHiddenWordCount), {0, -1.7f},
              Heading().Light());
     ceremony.dummyCoinTr =
