@@ -26,7 +26,7 @@ SceneObject& AddHighlight(SceneObject& card, Vec2 size) {
     AddPlate(highlight, {}, size + 0.06f, kOrange, kRadius);
     AddPlate(highlight, {}, size - 0.14f, Color::Hex(0xFFE08A), kRadius - 0.1f).bottomTint = Color::Hex(0xFFEEC8);
     AddRays(highlight, {}, 3, kWhite);
-    AddTwinkles(highlight, {0, 0, -1}, size);
+    AddTwinkles(highlight, {}, size);
     Animate(highlight, [&halo] {
         halo.SetAlpha(0.15f);
         return halo.FadeTo(1, 0.7f).SetEase(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);

@@ -8,7 +8,6 @@
 namespace PopupPorts {
 
 inline std::function<void(Action onDone)> ShowOptOutAdsSetting = [](Action onDone) { onDone(); };
-inline Action CancelReminders = [] {};
 inline Action DeleteUserAccount = [] {};
 
 }  // namespace PopupPorts

@@ -30,10 +30,15 @@ void AddRateAndHelp(SceneObject& panel, OptionsPopup& popup, float y) {
 }
 
 // Few players are offered it, so it hangs below the card, where it leaves no gap for the others.
-void AddConsentLink(const Dialog& dialog, OptionsPopup& popup) {
-    const Place below{0, -dialog.card.Size().y / 2 - 0.7f};
-    const auto onClick = [&] { popup.OnClickChangeConsent(); };
-    popup.changeConsentBtn = AddTextButton(dialog.panel, "Privacy settings", below, onClick, Body().Light()).Object();
+void AddConsentButton(const Dialog& dialog, OptionsPopup& popup) {
+    const Place below{0, -dialog.card.Size().y / 2 - 0.85f};
+    popup.changeConsentBtn = AddButton(dialog.panel, below,
+                                       {.caption = "Privacy settings",
+                                        .icon = "icon_shield",
+                                        .hue = Hue::Paper,
+                                        .size = {5.4f, 1.1f},
+                                        .onClick = [&] { popup.OnClickChangeConsent(); }})
+                                 .Object();
 }
 
 void AddAccountLines(SceneObject& panel, SettingPopupHandler& popup, float y) {
@@ -89,7 +94,7 @@ void BuildPausePopup() {
               {.caption = "RESUME", .icon = "icon_play", .size = {kRowWidth, 1.65f}, .onClick = [&] {
                    popup.OnClickClose();
                }});
-    AddConsentLink(dialog, popup);
+    AddConsentButton(dialog, popup);
 }
 
 void BuildSettingPopup() {
@@ -105,7 +110,7 @@ void BuildSettingPopup() {
                }});
     AddRateAndHelp(panel, popup, -2.8f);
     AddAccountLines(panel, popup, -3.95f);
-    AddConsentLink(dialog, popup);
+    AddConsentButton(dialog, popup);
 }
 
 void BuildSelectThemePopup() {

@@ -5,6 +5,7 @@
 #include "engine/tasks/waits.h"
 #include "platform/profile.h"
 #include "screens/popups/popup_ports.h"
+#include "screens/reminders/gw_alarm.h"
 #include "services/account/orvane_helper.h"
 #include "ui/director/scene.h"
 
@@ -23,7 +24,7 @@ void SettingPopupHandler::OnClickNoti() {
     bool& enableNoti = GetSaveData().enableNoti;
     enableNoti = !enableNoti;
     StoreSaveData();
-    if (!enableNoti) PopupPorts::CancelReminders();
+    if (!enableNoti) GWAlarm::AllUnRegister();
 }
 
 void SettingPopupHandler::OnClickTheme() {
