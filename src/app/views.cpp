@@ -4,7 +4,9 @@
 #include "play/board/board_view.h"
 #include "play/classic/play_scene_view.h"
 #include "play/pop/play_scene_view.h"
+#include "screens/clear/clear_bonus_challenge_popup.h"
 #include "screens/clear/clear_pop_mode_popup.h"
+#include "screens/clear/clear_popup.h"
 #include "screens/menu_views.h"
 #include "screens/popups/popup_views.h"
 #include "ui/templates.h"
@@ -32,6 +34,8 @@ void BuildViews() {
 
         // Clear popups
         BuildClearPopModePopup,
+        BuildClearBonusChallengePopup,
+        BuildClearPopup,
 
         // Other popups
         BuildPausePopup,

@@ -48,6 +48,11 @@ Param Clear(const Arguments& arguments) {
                            CountOr0(arguments, 2), IsHard(arguments, 3)};
 }
 
+// [COINS IN THE JAR] [first|again]
+Param BonusClear(const Arguments& arguments) {
+    return ClearBonusChallengeParam{CountOr0(arguments, 0), Choice<bool>(arguments, 1, {"first", "again"})};
+}
+
 Param VideoGuide(const Arguments& arguments) {
     return Choice<VideoGuideType>(arguments, 0, {"coins", "hint", "chance"});
 }
@@ -83,6 +88,8 @@ Param ParamOf(const std::string& name, const Arguments& arguments) {
 
         // Clear popups
         {"ClearPopModePopup", Clear},
+        {"ClearBonusChallengePopup", BonusClear},
+        {"ClearPopup", Clear},
 
         // Other popups and overlays
         {"RewardVideoGuidePopup", VideoGuide},

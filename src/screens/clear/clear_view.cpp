@@ -69,6 +69,13 @@ Label& AddRewardButtons(RewardPopup& popup, SceneObject& parent, std::string pre
     return style::AddLabel(amount, "", {}, type);
 }
 
+Counter& AddRewardPlate(SceneObject& parent, Place at) {
+    SceneObject& plate = style::AddPill(parent, at, {3.8f, 1.2f}, style::kNight.WithAlpha(0.8f)).Object();
+    auto& counter = plate.Add<Counter>();
+    counter.fontText = style::AddPrice(plate, {}, "0", style::Title().Colored(style::kGold)).amount;
+    return counter;
+}
+
 Animator& AnimatePrize(SceneObject& root, SceneObject& title, SceneObject& prize) {
     root.SetActive(false);
     auto& animator = root.Add<Animator>();

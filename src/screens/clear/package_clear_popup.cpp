@@ -92,15 +92,9 @@ void PackageClearPopup::AppendMedal(const Sequence& show) {
     show.Wait(0.7f)
         .Call([this] { progressMedalCoreParticle->SetActive(false); })
         .Join(completedTr->ScaleTo(0, 0.3f))
-        .Join(progressBar->ScaleTo(0, 0.3f))
-        .Call([this] {
-            KSSoundHelper::Play(Clips::kPackageClear);
-            pkgClearAnimation->SetActive(true);
-            pkgClearAnimation->Play("appear");
-        })
-        .Wait(1.3f)
-        .Call([] { KSSoundHelper::Play(Clips::kPackageClear2); })
-        .Join(shine->ScaleTo(1, 0.2f))
+        .Join(progressBar->ScaleTo(0, 0.3f));
+    AppendPrize(show, *pkgClearAnimation);
+    show.Join(shine->ScaleTo(1, 0.2f))
         .Join(shine->FadeTo(1, 0.2f))
         .Join(blurImage->ScaleTo(1, 0.2f))
         .Join(blurImage->FadeTo(0.5f, 0.2f))

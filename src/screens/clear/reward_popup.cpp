@@ -50,6 +50,17 @@ void RewardPopup::AppendButtons(const Sequence& timeline, SceneObject& videoButt
     timeline.Append(PopIn(otherButton));
 }
 
+void RewardPopup::AppendPrize(const Sequence& timeline, Animator& prize) {
+    timeline
+        .Call([&prize] {
+            KSSoundHelper::Play(Clips::kPackageClear);
+            prize.SetActive(true);
+            prize.Play("appear");
+        })
+        .Wait(1.3f)
+        .Call([] { KSSoundHelper::Play(Clips::kPackageClear2); });
+}
+
 void RewardPopup::GainRewardCoin(SceneObject& coinTr, Payout payout, std::string outcome) {
     isClaimProcess = true;
     const auto log = [payout] {

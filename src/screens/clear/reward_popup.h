@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/economy/economy_log.h"
+#include "engine/draw/animator.h"
 #include "play/session/popup_params.h"
 #include "ui/director/handlers.h"
 #include "ui/video/reward_video_handler.h"
@@ -38,6 +39,8 @@ protected:
     static void ArrangeButtons(SceneObject& videoButton, SceneObject& otherButton, bool offersVideo);
     // Hides both now. On the timeline the video button pops in, if it is offered, and a second later the other.
     static void AppendButtons(const Sequence& timeline, SceneObject& videoButton, SceneObject& otherButton);
+    // The prize spins up between two fanfares; what is joined next starts with the second.
+    static void AppendPrize(const Sequence& timeline, Animator& prize);
     static Tween PopIn(SceneObject& object) { return object.ScaleTo(1, 0.3f).SetEase(Ease::OutBounce); }
 
     // Brings the top bar in, flies the coins to it, and closes the popup with the outcome.

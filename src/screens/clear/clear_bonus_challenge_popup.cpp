@@ -1,0 +1,52 @@
+#include "screens/clear/clear_bonus_challenge_popup.h"
+
+#include "data/system_config.h"
+#include "modules/sound/ks_sound_helper.h"
+
+void ClearBonusChallengePopupHandler::OnEnterPopup(const Param& param) {
+    const auto* given = param.As<ClearBonusChallengeParam>();
+    const ClearBonusChallengeParam clear = given ? *given : ClearBonusChallengeParam{.isCleared = true};
+    BeginOpening(clear.uiManager);
+
+    isCleared = clear.isCleared;
+    offer.Show(isCleared ? 0 : clear.coinJarCount * SystemConfig::BonusChallengeRewardUnit);
+    descRoot->SetActive(!isCleared);
+    rewardVideo->IsAllowVideoAds = [this] { return IsAllowVideoAds(); };
+    rewardVideo->CheckVideoAds();
+    ShowPopupAnimation();
+}
+
+void ClearBonusChallengePopupHandler::OnLeavePopup() {
+    RewardPopup::OnLeavePopup();
+    Sequence(opening).Append(completedTr->ScaleTo(0, 0.3f));
+}
+
+void ClearBonusChallengePopupHandler::ShowPopupAnimation() {
+    completedTr->SetLocalScale(0);
+    bonusClearAnimation->SetActive(false);
+
+    const Sequence show = Sequence(opening)
+                              .Append(PopIn(*completedTr))
+                              .Call([] { KSSoundHelper::Play(Clips::kLevelClearGauge); })
+                              .Wait(0.7f);
+    AppendPrize(show, *bonusClearAnimation);
+    show.Wait(0.3f);
+    AppendButtons(show, *rewardVideoButtonTr, *claimButtonTr);
+}
+
+void ClearBonusChallengePopupHandler::OnVideoWatched() {
+    offer.Double();
+    OnChangeRewardVideoActiveCallback(false);
+}
+
+void ClearBonusChallengePopupHandler::ProcessNext() {
+    if (isCleared) {
+        Close(ClearOutcome::kNext);
+        return;
+    }
+    const Payout payout{.coins = offer.rewardCoin,
+                        .isDoubled = offer.isDoubleReward,
+                        .logFrom = LOG_FROM::CLEAR_BONUS_CHALLENGE,
+                        .unit = SystemConfig::BonusChallengeRewardUnit};
+    GainRewardCoin(*claimCoinTr, payout, ClearOutcome::kNext);
+}

@@ -1,0 +1,52 @@
+#include "screens/clear/clear_popup.h"
+
+#include <fmt/format.h>
+
+#include "data/system_config.h"
+#include "modules/sound/ks_sound_helper.h"
+
+void ClearPopupHandler::Prepare(const Data::Package& package) {
+    bonusChallengeNotice->Init();
+    if (package.IsBeforeBonusLevel(clear.levelIdx)) bonusChallengeNotice->ShowAnimation();
+
+    const bool isPackage = clear.type == TYPE::PACKAGE;
+    offer.Show(isPackage ? std::ssize(package.levels) * (clear.isHard ? 2 : 1) : 0);
+    if (!isPackage) rewardCoinAmount->SetText(fmt::format("+{}", SystemConfig::BonusPerThreeLevelReward));
+    rewardVideo->SetZoneName(isPackage ? "ClearPopup" : "ClearPopup_BonusPer3Lv");
+    rewardVideo->IsAllowVideoAds = [this] { return !offer.isDoubleReward; };
+}
+
+void ClearPopupHandler::OnVideoWatched() {
+    if (clear.type == TYPE::PACKAGE) {
+        offer.Double();
+        OnChangeRewardVideoActiveCallback(false);
+    } else if (clear.type == TYPE::BONUS) {
+        HideNotice();
+        GainRewardCoin(*claimCoinForBonusTr,
+                       {.coins = SystemConfig::BonusPerThreeLevelReward, .logFrom = LOG_FROM::STAGE_CLEAR},
+                       ClearOutcome::kNext);
+    }
+}
+
+void ClearPopupHandler::ProcessNext() {
+    HideNotice();
+    if (clear.type != TYPE::PACKAGE) {
+        Close(ClearOutcome::kNext);
+        return;
+    }
+    GainRewardCoin(*claimCoinTr,
+                   {.coins = offer.rewardCoin, .isDoubled = offer.isDoubleReward, .logFrom = LOG_FROM::STAGE_CLEAR},
+                   ClearOutcome::kPackageClear);
+}
+
+void ClearPopupHandler::OnClickBonusChallengeNoticeCheck() {
+    // One that is sliding away has been declined.
+    if (!bonusChallengeNotice->IsOpen()) return;
+    KSSoundHelper::Play(Clips::kButtonTap);
+    HideNotice();
+    Close(ClearOutcome::kBonus);
+}
+
+void ClearPopupHandler::HideNotice() {
+    if (bonusChallengeNotice->IsOpen()) bonusChallengeNotice->StopAnimation();
+}
