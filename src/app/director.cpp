@@ -16,12 +16,19 @@
 #include "engine/tasks/waits.h"
 #include "engine/time/clock.h"
 #include "modules/pool/pool.h"
+#include "platform/diagnostics/debugger.h"
 #include "platform/platform.h"
 #include "platform/platform_context.h"
 #include "platform/profile.h"
 #include "platform/util/singleton.h"
 #include "play/filter/ww_converter.h"
+#include "screens/reminders/gw_alarm.h"
+#include "services/gifts/gift_credit.h"
+#include "services/gifts/tollimer_helper.h"
+#include "services/popups/session_expired.h"
+#include "services/socialsdk/social_sdk_initializer.h"
 #include "style/theme.h"
+#include "ui/coins/coin_counter.h"
 #include "ui/director/scene.h"
 #include "ui/video/main_thread_keeper.h"
 
@@ -30,6 +37,10 @@ namespace {
 constexpr char kSecondSessionKey[] = "SECOND_SESSION";
 constexpr int kWelcomeCoins = 150;
 constexpr float kTallCameraSize = 11.2f;
+
+void UpdateCoinCounters() {
+    for (CoinCounter* counter : SceneObject::FindAll<CoinCounter>()) counter->UpdateCounter(true);
+}
 
 }  // namespace
 
@@ -46,6 +57,7 @@ Routine Director::InitializePlatform() {
     co_await Platform::InitAsync();
     isPlatformInitialized = true;
 
+    SocialSdkInitializer::Initialize();
     FitCamerasToTallWindow();
     Input::SetMultiTouch(false);
     Scene::SetEnableAndroidEscapeEvent(true);
@@ -62,10 +74,12 @@ Routine Director::StartGame() {
     Singleton<WWConverter>::Instance().Init("NegativeWordsJson", false);
     MainThreadKeeper::Instance().Initialize();
     subscriptions += Wallet::itemChangedCallback.Subscribe(OnChangedItem);
+    subscriptions += giftCredited.Subscribe(UpdateCoinCounters);
 
     const RunKind run = CountRun();
     if (run == RunKind::First) WelcomeNewPlayer();
 
+    GWAlarm::UnRegisterComebackAlarm();
     Migrations::Run(Profile::InstallVersion());
     WarmUpKSPool();
     AnalyticsHelper::LogEvent("LoadCompleteTime", {static_cast<float>(Time::Real()), "OUT"});
@@ -87,6 +101,8 @@ Director::RunKind Director::CountRun() {
 }
 
 void Director::WelcomeNewPlayer() {
+    GWAlarm::RegisterDaysAlarm();
+    GWAlarm::RegisterComebackAlarm();
     Wallet::Gain(ItemId::kCoin, kWelcomeCoins, "initial");
     MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "initial", ItemId::kCoin, kWelcomeCoins);
     Wallet::Save();
@@ -107,4 +123,26 @@ void Director::OnChangedItem(const InventoryItem& item, int count) {
     if (item.id == ItemId::kSkipNormalLevels) ClearNormalLevel(count);
     if (item.id == ItemId::kSkipHardLevels) ClearExtremeLevel(count);
     if (item.id == ItemId::kSkipProLevels) ClearProLevel(count);
+}
+
+void Director::SetOrvaneCallback() {
+    OrvaneHelper::OnCompleteInit.Subscribe(Owner::App(), [](LoginResult result, LoginBridge::TYPE type) {
+        ::StartRoutine(Owner::App(), OnCompleteInitOrvane(result, type));
+    });
+    OrvaneHelper::OnSessionExpired.Subscribe(Owner::App(), [] { ::StartRoutine(Owner::App(), OnSessionExpired()); });
+}
+
+Routine Director::OnCompleteInitOrvane(LoginResult result, LoginBridge::TYPE type) {
+    Debugger::Log("Director.OnCompleteInitOrvane state: {}, user: {}, result: {}, type: {}",
+                  NameOf(OrvaneHelper::CurrentState()), OrvaneHelper::UserId().value_or(""), NameOf(result),
+                  NameOf(type));
+    // The login may end during the loading screen, when nobody watches the wallet yet.
+    co_await Until([] { return hasStarted && !Scene::IsSceneChanging(); });
+    const DefaultReceiveItemsResult gifts = co_await TollimerHelper::ShowDefaultReceiveItemsPopup();
+    Debugger::Log("Director.OnCompleteInitOrvane gifts: {}", NameOf(gifts));
+}
+
+Routine Director::OnSessionExpired() {
+    Debugger::Log("Director.OnSessionExpired");
+    co_await SessionExpiredHelper::Show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/camera.h"
+#include "services/account/orvane_helper.h"
 
 struct InventoryItem;
 
@@ -9,6 +10,9 @@ class Director final : public Component {
 public:
     // Start-up has ended: the wallet is open and watched, and the first screen has been asked for.
     static bool HasStarted() { return hasStarted; }
+
+    // Start-up hook: gifts are offered after each login, and an expired session is announced.
+    static void SetOrvaneCallback();
 
     // Of every screen, popup and overlay. They share their coordinates, so they are fitted to a tall window together.
     std::vector<Handle<Camera>> cams;
@@ -29,6 +33,8 @@ private:
     static void OpenFirstScreen();
 
     static void OnChangedItem(const InventoryItem& item, int count);
+    static Routine OnCompleteInitOrvane(LoginResult result, LoginBridge::TYPE type);
+    static Routine OnSessionExpired();
 
     static inline bool hasStarted = false;
     bool isPlatformInitialized = false;

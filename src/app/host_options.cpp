@@ -28,6 +28,7 @@ const char* const HostOptions::kHelp =
     "  --data-dir DIR    where the saved game lives (default: $XDG_DATA_HOME/glyphwood)\n"
     "  --resources DIR   a folder searched before the built-in resources\n"
     "  --size WxH        the window's size in pixels (default: 540x960)\n"
+    "  --link URL        starts the game as if through that link\n"
     "  --help            this text\n";
 
 HostOptions HostOptions::Parse(const std::vector<std::string>& arguments) {
@@ -41,6 +42,8 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& arguments) {
             engine.resourceFolders.push_back(ExistingFolder(TakeOptionValue(arguments, i)));
         else if (argument == "--size")
             InsistOnSize(engine, TakeOptionValue(arguments, i));
+        else if (argument == "--link")
+            options.launchLink = TakeOptionValue(arguments, i);
         else if (argument == "--help")
             options.wantsHelp = true;
         else

@@ -13,6 +13,7 @@ struct HostOptions {
     static HostOptions Parse(const std::vector<std::string>& arguments);
 
     EngineOptions engine;
+    std::string launchLink;
     bool wantsHelp = false;
 };
 

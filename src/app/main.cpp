@@ -2,6 +2,7 @@
 
 #include "app/host_options.h"
 #include "app/start_up.h"
+#include "device/launch_link.h"
 
 int main(int argc, char** argv) try {
     HostOptions options = HostOptions::Parse({argv + 1, argv + argc});
@@ -9,6 +10,7 @@ int main(int argc, char** argv) try {
         std::cout << "Usage: glyphwood [OPTIONS]\n\n" << HostOptions::kHelp;
         return 0;
     }
+    device::launchLink = options.launchLink;
     Engine engine(std::move(options.engine));
     PrepareGame(engine);
     engine.Start();

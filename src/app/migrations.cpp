@@ -9,6 +9,8 @@
 #include "engine/time/clock.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/profile.h"
+#include "screens/reminders/gw_alarm.h"
+#include "services/notifications/alarm.h"
 
 namespace Migrations {
 namespace {
@@ -79,8 +81,8 @@ void SetThemeIndex(int index) {
 }
 
 void MigrationGWAlarm() {
-    for (const int day : {1, 2, 3, 5, 7, 14}) reminderRetired.Raise(fmt::format("day_{}_noti", day));
-    dayRemindersDue.Raise();
+    for (const int day : {1, 2, 3, 5, 7, 14}) Alarm::Unregister(fmt::format("day_{}_noti", day));
+    GWAlarm::RegisterDaysAlarm();
 }
 
 std::string HolidayMark(int day) { return fmt::format("HM_DayClear_{0}", day); }

@@ -5,18 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/event.h"
-
 namespace Migrations {
 
 // "1.1.24" is 10124 and "1.2" is 10200. Nothing for any other text.
 std::optional<int> VersionStr2Int(std::string_view versionStr);
 // An unreadable version is logged and counts as the current one.
 void Run(std::string_view installVersion);
-
-// Ports to the reminders: the old day reminders are cancelled by id, and then all are scheduled anew.
-inline Event<const std::string&> reminderRetired;
-inline Event<> dayRemindersDue;
 
 // No released version needs these two.
 void MigrationForGroupUpdate();

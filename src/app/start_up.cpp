@@ -5,7 +5,9 @@
 #include "analytics/logs/performance_loggers.h"
 #include "analytics/logs/start_time_loggers.h"
 #include "app/data_sync.h"
+#include "app/director.h"
 #include "app/engine_scenes.h"
+#include "app/service_bindings.h"
 #include "app/views.h"
 #include "data/wallet/marrowby_instance.h"
 #include "engine/loop/engine.h"
@@ -17,6 +19,13 @@
 #include "platform/platform_context.h"
 #include "platform/publisher_transfer.h"
 #include "platform/util/singleton.h"
+#include "screens/account/user_data_deletion_helper.h"
+#include "services/account/orvane_backend.h"
+#include "services/account/orvane_helper.h"
+#include "services/controlcenter/control_center.h"
+#include "services/gifts/tollimer_backend.h"
+#include "services/help/help_desk_manager.h"
+#include "services/socialsdk/social_sdk_initializer.h"
 
 namespace {
 
@@ -25,6 +34,7 @@ void AddModuleContexts() {
     Module::AddModuleContext(AnalyticsStartUp::AttributionContext());
     Module::AddModuleContext(Singleton<PlatformContext>::Instance());
     Module::AddModuleContext(Singleton<MarrowbyInstance>::Instance());
+    Module::AddModuleContext(Singleton<HelpDeskManager>::Instance());
 }
 
 // Hooks run in the order written here. One that fails is logged, and the rest still run.
@@ -34,10 +44,17 @@ void AddStartHooks(Engine& engine) {
     };
     // clang-format off
     add(StartPhase::SubsystemRegistration, {
+        UserDataDeletionHelper::CheckAccountDeletion,
+        OrvaneHelper::CheckAccountDeletion,
         DebuggerInitializer::Install,
     });
     add(StartPhase::AfterCodeLoaded, {
+        AddLoginBridges,
         AnalyticsStartUp::RegisterActionEvents,
+        OrvaneConfig::AfterAssembliesLoaded,
+        TollimerConfig::AfterAssembliesLoaded,
+        OrvaneHelper::AfterAssembliesLoaded,
+        Director::SetOrvaneCallback,
     });
     add(StartPhase::BeforeSplash, {
         VantorPlatform::Debugger::OnRuntimeMethodLoad,
@@ -54,8 +71,12 @@ void AddStartHooks(Engine& engine) {
         DataSyncHelper::BeforeSceneLoad,
         InitializeGameService::BeforeSceneLoad,
         RegisterTemplates,
+        ControlCenter::BeforeSceneLoad,
+        SocialSdkInitializer::BeforeSceneLoad,
+        OrvaneHelper::Init,
     });
     add(StartPhase::AfterFirstScene, {
+        InstallStoreUpdateSources,
         BackupHandler::AfterSceneLoad,
         PerformanceInfoLogger::Initialize,
     });

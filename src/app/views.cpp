@@ -9,6 +9,7 @@
 #include "screens/clear/clear_popup.h"
 #include "screens/menu_views.h"
 #include "screens/popups/popup_views.h"
+#include "services/popups/account_popups_view.h"
 #include "ui/templates.h"
 
 namespace {
@@ -78,6 +79,7 @@ void RegisterTemplates() {
         // Popups
         RegisterBookTemplates,
         RegisterSpinnerTemplates,
+        RegisterAccountTemplates,
     });
 }
 // clang-format on

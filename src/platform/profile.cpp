@@ -75,7 +75,7 @@ bool BeginsNewDay(const Saved::Text& date) {
 }  // namespace
 
 Task<> Init(Progress progress) {
-    SetUserLv(Prefs::GetInt(kUserLvKey, userLv));
+    SetUserLv(StoredUserLv());
     CheckCurrentVersion();
     UpdateSessionStartTime();
     extraDailySessionTime = Time::Now();
@@ -84,6 +84,8 @@ Task<> Init(Progress progress) {
 }
 
 int UserLv() { return userLv; }
+
+int StoredUserLv() { return Prefs::GetInt(kUserLvKey, userLv); }
 
 void SetUserLv(int lv) {
     if (lv <= 0) {

@@ -29,6 +29,8 @@ inline constexpr int DEFAULT_USER_LV = F_ONE << 8;
 inline Event<> OnCompleteSetUserLv;
 
 int UserLv();
+// What start-up will load, for those who ask ahead of it.
+int StoredUserLv();
 // 0 or less gives the default.
 void SetUserLv(int lv);
 inline bool IsSuperUser() { return UserLv() & SUPERUSER; }

@@ -6,6 +6,7 @@
 #include "data/sample_levels.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
+#include "services/notifications/alarm.h"
 
 namespace {
 
@@ -57,8 +58,7 @@ TEST(Migrations, TheOldestSaveKeepsItsWordsAndIsMigratedOnce) {
     root.hardPackages[0].record().isLocked = true;
     root.hardPackages[0].levels[0].record().markedKeywords = Words{"OLD"};
     root.proPackages[0].levels[4].record().isClear = true;
-    int rescheduled = 0;
-    const auto listening = Migrations::dayRemindersDue.Subscribe([&] { ++rescheduled; });
+    Alarm::Register("day_5_noti", "Glyphwood!", "Come back", 24.0);
 
     Migrations::Run("1.0.4");
     Migrations::Run("1.0.4");
@@ -74,7 +74,8 @@ TEST(Migrations, TheOldestSaveKeepsItsWordsAndIsMigratedOnce) {
     EXPECT_EQ(stored.hardPackages[0].levels[0].record().markedKeywords, Words{});
     EXPECT_EQ(CountCleared(stored.proPackages), 6);
     EXPECT_EQ(CountCleared(stored.packages), 0);
-    EXPECT_EQ(rescheduled, 2);
+    EXPECT_FALSE(Prefs::HasKey("KS_ALARM_day_5_noti"));
+    EXPECT_EQ(Alarm::AlarmCount(), 6);
 }
 
 TEST(Migrations, LevelsThatTheDataLacksArePassedOver) {

@@ -33,6 +33,7 @@ Commands InputCommands();
 Commands BoardCommands();
 Commands DeviceCommands();
 Commands CallCommands();
+Commands ServerCommands();
 Commands CheckCommands();
 Commands ScreenCommands();
 Commands MonkeyCommands();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/start_up.h"
+#include "device/launch_link.h"
 #include "engine/base/strings.h"
 #include "engine/time/clock.h"
 
@@ -22,6 +23,7 @@ Session::Session(Options& options) : script(options.script), options(options) {
         log.push_back(written.text);
         if (written.kind == Console::Kind::Exception && !firstException) firstException = written.text;
     });
+    device::launchLink = options.host.launchLink;
     PrepareGame(engine.emplace(options.host.engine));
 }
 

@@ -8,6 +8,5 @@
 namespace PopupPorts {
 
 inline std::function<void(Action onDone)> ShowOptOutAdsSetting = [](Action onDone) { onDone(); };
-inline Action DeleteUserAccount = [] {};
 
 }  // namespace PopupPorts

@@ -4,7 +4,7 @@
 #include "engine/loop/application.h"
 #include "engine/tasks/waits.h"
 #include "platform/profile.h"
-#include "screens/popups/popup_ports.h"
+#include "screens/account/user_data_deletion_helper.h"
 #include "screens/reminders/gw_alarm.h"
 #include "services/account/orvane_helper.h"
 #include "ui/director/scene.h"
@@ -32,7 +32,7 @@ void SettingPopupHandler::OnClickTheme() {
     Scene::ShowPopup("SelectThemePopup", {}, WhileAlive(*this, [this](const Param&) { ApplyTheme(); }));
 }
 
-void SettingPopupHandler::OnClickDeleteAccount() { PopupPorts::DeleteUserAccount(); }
+void SettingPopupHandler::OnClickDeleteAccount() { UserDataDeletionHelper::DeleteUserAccount(); }
 
 void SettingPopupHandler::OnClickCopyOrvaneId() {
     const auto userId = OrvaneHelper::UserId();

@@ -1,0 +1,85 @@
+// The publisher's account, gift and control-center servers, as one server on the loopback interface.
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/command.h"
+#include "engine/base/strings.h"
+#include "engine/io/files.h"
+#include "engine/io/resources.h"
+#include "engine/loop/application.h"
+#include "platform/web/encryptor.h"
+#include "support/loopback_server.h"
+
+namespace drive {
+namespace {
+
+using Json = nlohmann::json;
+using test::LoopbackServer;
+
+// A scenario passes a silent server's time-out in real time.
+constexpr int kTimeOutSeconds = 3;
+
+void PatchResource(const std::filesystem::path& folder, const char* name, const Json& patch) {
+    Json resource = Json::parse(Resources::Require(name));
+    resource.merge_patch(patch);
+    if (!Files::Write(folder / name, resource.dump())) throw Failure(fmt::format("cannot write {}", name));
+}
+
+void PointGameAt(const std::string& root) {
+    const auto folder = Application::DataFolder() / "server-settings";
+    const Json services{{"orvane", {{"loginUrl", root}, {"socialUrl", root}, {"timeOutSec", kTimeOutSeconds}}},
+                        {"tollimer", {{"url", root}, {"timeOutSec", kTimeOutSeconds}}}};
+    PatchResource(folder, "torvik.configuration", {{"configs", {{"production", services}}}});
+    PatchResource(folder, "glyphwood.settings", {{"controlCenter", {{"root", root}}}});
+    Resources::AddFolder(folder);
+}
+
+LoopbackServer& Server() {
+    static std::optional<LoopbackServer> server;
+    if (!server) PointGameAt(server.emplace().Url());
+    return *server;
+}
+
+void Serve(Session&, const Arguments& arguments) {
+    Server().On(arguments.Word(0), {.status = arguments.Count(1), .body = arguments.Text(2)});
+}
+
+void ServeEncrypted(Session&, const Arguments& arguments) {
+    LoopbackServer& server = Server();
+    server.On(arguments.Word(0), {.body = Encryptor::Encrypt(arguments.Text(1))});
+}
+
+void ServeSilence(Session&, const Arguments& arguments) { Server().On(arguments.Word(0), {.stalls = true}); }
+
+void ExpectRequests(Session&, const Arguments& arguments) {
+    const int count = std::ranges::count_if(Server().Requests(arguments.Word(1)), [&](const auto& request) {
+        return Strings::Contains(request.body, arguments.Text(2));
+    });
+    if (count != arguments.Count(0)) throw Failure(fmt::format("there were {}", count));
+}
+
+void ExpectSecret(Session& session, const Arguments& arguments) {
+    const std::string secret = arguments.Text();
+    if (session.FindInLog(secret)) throw Failure("it was logged");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::DataFolder()))
+        if (entry.is_regular_file() && Strings::Contains(Files::Read(entry.path()).value_or(""), secret))
+            throw Failure("it is in " + entry.path().string());
+}
+
+}  // namespace
+
+Commands ServerCommands() {
+    return {
+        {"serve PATH STATUS [BODY...]", "the publisher's servers answer so; the first of these goes before start-up",
+         Serve, false},
+        {"serve-encrypted PATH BODY...", "the same in the control center's cipher", ServeEncrypted, false},
+        {"serve-silence PATH", "they never answer", ServeSilence, false},
+        {"expect-requests N PATH [TEXT...]", "this process sent that many there whose body contains this",
+         ExpectRequests},
+        {"expect-secret TEXT...", "neither the log nor any file of the player's contains this", ExpectSecret},
+    };
+}
+
+}  // namespace drive
