@@ -1,6 +1,7 @@
 #include "app/views.h"
 
 #include "engine/base/guard.h"
+#include "modes/pro/pro_views.h"
 #include "play/board/board_view.h"
 #include "play/classic/play_scene_view.h"
 #include "play/pop/play_scene_view.h"
@@ -28,13 +29,17 @@ void BuildViews() {
         BuildMainScene,
         BuildPackageScene,
         BuildLevelScene,
+        BuildPMPackageScene,
+        BuildPMLevelScene,
 
         // Play screens
         BuildPopModePlayScene,
         BuildClassicPlayScene,
+        BuildProModePlayScene,
 
         // Clear popups
         BuildClearPopModePopup,
+        BuildClearProModePopup,
         BuildClearBonusChallengePopup,
         BuildClearPopup,
 
@@ -70,11 +75,13 @@ void RegisterTemplates() {
         RegisterBoardTemplates,
 
         // Words and tutorials
+        RegisterProWordTemplates,
 
         // Menus
         RegisterLogoTemplate,
         RegisterPackageTemplates,
         RegisterLevelTemplate,
+        RegisterProMenuTemplates,
 
         // Popups
         RegisterBookTemplates,

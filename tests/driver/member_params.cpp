@@ -81,13 +81,17 @@ Param ParamOf(const std::string& name, const Arguments& arguments) {
         // Menu screens
         {"PackageScene", PackageList},
         {"LevelScene", LevelList},
+        {"PMPackageScene", PackageList},
+        {"PMLevelScene", LevelList},
 
         // Play screens
         {"PopModePlayScene", Level},
+        {"ProModePlayScene", Level},
         {"GlyphwoodPlayScene", Level},
 
         // Clear popups
         {"ClearPopModePopup", Clear},
+        {"ClearProModePopup", Clear},
         {"ClearBonusChallengePopup", BonusClear},
         {"ClearPopup", Clear},
 

@@ -1,8 +1,6 @@
 #include "play/board/letter.h"
 
-#include "data/economy/economy_log.h"
-#include "data/economy/marrowby_custom_logger.h"
-#include "data/wallet/wallet.h"
+#include "data/economy/earnings.h"
 #include "engine/base/random.h"
 #include "engine/tasks/waits.h"
 #include "engine/time/clock.h"
@@ -19,12 +17,6 @@ constexpr char kScaleLoopId[] = "ScaleLoop_";
 
 Point CellAt(int index, int boardSize) {
     return boardSize == 0 ? Point(index, 0) : Point(index % boardSize, index / boardSize);
-}
-
-void PayClearCoins(int amount) {
-    Wallet::Gain(ItemId::kCoin, amount, "clear");
-    EconomyLog::SendEconomyLog(LOG_FROM::STAGE_CLEAR, LOG_TYPE::SUPPLY, ItemId::kCoin, amount);
-    MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "clear", ItemId::kCoin, amount);
 }
 
 }  // namespace
@@ -134,7 +126,7 @@ void Letter::GetCoin(int amount, Vec3 toPos, Action onComplete) {
     const Handle coin = FlyingCoinEffect::Create(0.8f, &Object());
     coin->SetPosition(from);
     const auto pay = [amount, onComplete] {
-        PayClearCoins(amount);
+        EarnInPlay(LOG_FROM::STAGE_CLEAR, ItemId::kCoin, amount);
         if (onComplete) onComplete();
     };
     coin->Play({from, from + Vec3(0.5f, -2, 0), Vec3(Vec2(toPos), z)}, 1, 1.2f, pay, Ease::InSine);

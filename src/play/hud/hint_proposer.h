@@ -5,7 +5,9 @@ struct HintProposer {
     static constexpr float kIdleSeconds = 20;
     static constexpr int kToleratedMisses = 4;
 
-    bool IsDue() const { return InputTermTimer > kIdleSeconds || continuousFailCount > kToleratedMisses; }
+    bool IsDue(float idleSeconds = kIdleSeconds) const {
+        return InputTermTimer > idleSeconds || continuousFailCount > kToleratedMisses;
+    }
 
     // Seconds since the last press or proposal; the game adds each frame's time and clears it at a press.
     float InputTermTimer = 0;

@@ -14,12 +14,13 @@ struct PlayLayout {
     float boardY;
     // The local heights of the board's parent during play and after a clear; 0 where it does not move.
     float playLift = 0, clearLift = 0;
-    // The keyword card stands on the banner instead.
+    // The keyword card lies below the board instead.
     bool hasKeywordsBelow = false;
 };
 
 // Item buttons below the board.
 inline constexpr PlayLayout kPopLayout{.keywordCardTop = 1.85f, .boardY = -1.8f, .playLift = -2, .clearLift = -0.33f};
-inline constexpr PlayLayout kProLayout{.keywordCardTop = 1.85f, .boardY = -1.8f};
+// The keywords below the board, and item buttons below those.
+inline constexpr PlayLayout kProLayout{.keywordCardTop = 1.8f, .boardY = 1.55f, .hasKeywordsBelow = true};
 // A category plate at the top, item buttons beside the indicator, and the keywords below the board.
 inline constexpr PlayLayout kClassicLayout{.keywordCardTop = 2.95f, .boardY = -0.35f, .hasKeywordsBelow = true};

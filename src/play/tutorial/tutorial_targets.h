@@ -22,6 +22,8 @@ struct TutorialTargets {
     // The height of the band that the item buttons stand in; negative until it has been measured.
     std::function<float()> upperSpaceHeight;
     Action bringButtonsIn;
+    // After a tutorial has unlocked or given an item.
+    Action refreshButtons;
     std::function<void(bool isBouncing)> bounceBook;
 };
 

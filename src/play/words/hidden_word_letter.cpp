@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/economy/economy_log.h"
-#include "data/economy/marrowby_custom_logger.h"
+#include "data/economy/earnings.h"
 #include "data/system_config.h"
 #include "data/visual_config.h"
 #include "data/wallet/wallet.h"
@@ -188,8 +187,5 @@ void HiddenWordLetter::PayOut(Payout payout, Vec3 toPos, Vec3 mergePos, float de
 
 void HiddenWordLetter::CreditReward() {
     const int coins = std::exchange(unpaidReward, 0);
-    if (coins == 0) return;
-    Wallet::Gain(ItemId::kCoin, coins, "clear");
-    EconomyLog::SendEconomyLog(LOG_FROM::HIDDEN_WORD_LETTER_REWARD, LOG_TYPE::SUPPLY, ItemId::kCoin, coins);
-    MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "clear", ItemId::kCoin, coins);
+    if (coins > 0) EarnInPlay(LOG_FROM::HIDDEN_WORD_LETTER_REWARD, ItemId::kCoin, coins);
 }

@@ -10,33 +10,22 @@ void ClearPopupHandler::Prepare(const Data::Package& package) {
     if (package.IsBeforeBonusLevel(clear.levelIdx)) bonusChallengeNotice->ShowAnimation();
 
     const bool isPackage = clear.type == TYPE::PACKAGE;
-    offer.Show(isPackage ? std::ssize(package.levels) * (clear.isHard ? 2 : 1) : 0);
+    OfferReward(isPackage ? std::ssize(package.levels) * (clear.isHard ? 2 : 1) : 0);
     if (!isPackage) rewardCoinAmount->SetText(fmt::format("+{}", SystemConfig::BonusPerThreeLevelReward));
     rewardVideo->SetZoneName(isPackage ? "ClearPopup" : "ClearPopup_BonusPer3Lv");
-    rewardVideo->IsAllowVideoAds = [this] { return !offer.isDoubleReward; };
 }
 
 void ClearPopupHandler::OnVideoWatched() {
-    if (clear.type == TYPE::PACKAGE) {
-        offer.Double();
-        OnChangeRewardVideoActiveCallback(false);
-    } else if (clear.type == TYPE::BONUS) {
-        HideNotice();
-        GainRewardCoin(*claimCoinForBonusTr,
-                       {.coins = SystemConfig::BonusPerThreeLevelReward, .logFrom = LOG_FROM::STAGE_CLEAR},
-                       ClearOutcome::kNext);
-    }
+    if (clear.type != TYPE::BONUS) return PayingClearPopup::OnVideoWatched();
+    HideNotice();
+    GainRewardCoin(*claimCoinForBonusTr,
+                   {.coins = SystemConfig::BonusPerThreeLevelReward, .logFrom = LOG_FROM::STAGE_CLEAR},
+                   ClearOutcome::kNext);
 }
 
 void ClearPopupHandler::ProcessNext() {
     HideNotice();
-    if (clear.type != TYPE::PACKAGE) {
-        Close(ClearOutcome::kNext);
-        return;
-    }
-    GainRewardCoin(*claimCoinTr,
-                   {.coins = offer.rewardCoin, .isDoubled = offer.isDoubleReward, .logFrom = LOG_FROM::STAGE_CLEAR},
-                   ClearOutcome::kPackageClear);
+    PayingClearPopup::ProcessNext();
 }
 
 void ClearPopupHandler::OnClickBonusChallengeNoticeCheck() {

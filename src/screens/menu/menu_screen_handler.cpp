@@ -37,9 +37,10 @@ void MenuScreenHandler::OnPayingPopupClosed() {
 
 void MenuScreenHandler::OpenCalendar() { Scene::ChangeTo("HolidayCalendarScene", CalendarSceneParam{}); }
 
-void MenuScreenHandler::QueueCalendarInvitation(const std::string& popupName) {
-    Scene::QueuePopup(popupName, {}, [](const Param& outcome) {
+void MenuScreenHandler::QueueCalendarInvitation(const std::string& popupName, Action onDeclined) {
+    Scene::QueuePopup(popupName, {}, [onDeclined](const Param& outcome) {
         if (outcome.IsText("play")) OpenCalendar();
+        if (outcome.IsText("close")) CallIfSet(onDeclined);
     });
 }
 

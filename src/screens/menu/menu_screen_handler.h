@@ -25,8 +25,8 @@ protected:
     virtual void OnPayingPopupClosed();
 
     static void OpenCalendar();
-    // The popup's outcome "play" leads to the calendar.
-    static void QueueCalendarInvitation(const std::string& popupName);
+    // The popup's outcome "play" leads to the calendar, and its "close" to the action.
+    static void QueueCalendarInvitation(const std::string& popupName, Action onDeclined = {});
 };
 
 // The sound with which a menu's button answers.

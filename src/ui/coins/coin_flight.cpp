@@ -1,6 +1,6 @@
 #include "ui/coins/coin_flight.h"
 
-#include "engine/loop/application.h"
+#include "ui/coins/debt.h"
 #include "ui/coins/flying_coin_effect.h"
 
 namespace {
@@ -8,29 +8,6 @@ namespace {
 constexpr float kGap = 0.1f;
 constexpr float kFlightTime = 1;
 constexpr float kInFront = 0.2f;
-
-// A payment that is made once, whatever becomes of the animation that holds it.
-class Debt {
-public:
-    explicit Debt(Action pay) : pay(std::move(pay)) {
-        subscriptions += Application::quitting.Subscribe([this] { Settle(); });
-        // A phone may end a paused game without another word.
-        subscriptions += Application::pauseChanged.Subscribe([this](bool isPaused) {
-            if (isPaused) Settle();
-        });
-    }
-    ~Debt() { Settle(); }
-
-    bool IsSettled() const { return isSettled; }
-    void Settle() {
-        if (!std::exchange(isSettled, true)) RunGuarded([this] { CallIfSet(pay); });
-    }
-
-private:
-    Action pay;
-    bool isSettled = false;
-    Subscriptions subscriptions;
-};
 
 Sequence FlyOne(const CoinFlight& flight, Action onLanded) {
     SceneObject& parent = flight.parent ? *flight.parent : *flight.target;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screens/clear/paying_clear_popup.h"
+
+namespace ProMode {
+
+// "ClearProModePopup". A cleared package pays its own reward.
+class ClearProModePopupHandler final : public PayingClearPopup {
+public:
+    ClearProModePopupHandler() : PayingClearPopup(LOG_FROM::CLEAR_PRO_MODE) {}
+
+private:
+    const Data::Package* FindPackage() const override;
+    std::string PromotionZone() const override { return "ClearPopup"; }
+    void Prepare(const Data::Package& package) override { OfferReward(package.reward); }
+};
+
+}  // namespace ProMode

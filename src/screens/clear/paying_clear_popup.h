@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/clear/doubling_offer.h"
+#include "screens/clear/package_clear_popup.h"
+
+// Base of the clear popups that always pay for a cleared package, and twice over after a video.
+class PayingClearPopup : public PackageClearPopup {
+public:
+    // The package's reward, and where its coins start.
+    DoublingOffer offer;
+    Handle<SceneObject> claimCoinTr;
+
+protected:
+    explicit PayingClearPopup(LOG_FROM logFrom) : logFrom(logFrom) {}
+
+    // For Prepare.
+    void OfferReward(int coins);
+    void OnVideoWatched() override;
+    void ProcessNext() override;
+
+private:
+    LOG_FROM logFrom;
+};
+
+// All of a package's clear popup, with the reward under the medal.
+void BuildPayingClearView(PayingClearPopup& popup);
