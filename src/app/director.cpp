@@ -15,6 +15,8 @@
 #include "engine/loop/application.h"
 #include "engine/tasks/waits.h"
 #include "engine/time/clock.h"
+#include "holiday/missions/monthly_bonuses.h"
+#include "holiday/missions/reset_daily_mission_helper.h"
 #include "modules/pool/pool.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/platform.h"
@@ -84,6 +86,7 @@ Routine Director::StartGame() {
     WarmUpKSPool();
     AnalyticsHelper::LogEvent("LoadCompleteTime", {static_cast<float>(Time::Real()), "OUT"});
     Prefs::SetInt("OPTIMIZE_BUTTON", -1);
+    ResetDailyMissionHelper::CheckMonthRange(kMonthlyBonuses.size());
     Prefs::Save();
 
     hasStarted = true;

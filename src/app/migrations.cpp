@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
+#include "holiday/missions/mission_days.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/profile.h"
 #include "screens/reminders/gw_alarm.h"
@@ -100,7 +101,7 @@ void MigrationHolidayMissionToDailyMission() {
     const int month = Clock::Now().Month();
     Prefs::SetInt("DM_CURRENT_MONTH", month);
     for (int day = 1; day <= 31; ++day)
-        if (TakeKey(HolidayMark(day)) && month == 1) Prefs::SetInt(fmt::format("HM_DayClear_{0}_{1}", month, day), 1);
+        if (TakeKey(HolidayMark(day)) && month == 1) Prefs::SetInt(DailyMissions::DayClearKey(month, day), 1);
 }
 
 // Packages

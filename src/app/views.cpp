@@ -1,6 +1,7 @@
 #include "app/views.h"
 
 #include "engine/base/guard.h"
+#include "holiday/holiday_views.h"
 #include "modes/pro/pro_views.h"
 #include "play/board/board_view.h"
 #include "play/classic/play_scene_view.h"
@@ -31,13 +32,16 @@ void BuildViews() {
         BuildLevelScene,
         BuildPMPackageScene,
         BuildPMLevelScene,
+        BuildHolidayCalendarScene,
 
         // Play screens
+        BuildHolidayPlayScene,
         BuildPopModePlayScene,
         BuildClassicPlayScene,
         BuildProModePlayScene,
 
         // Clear popups
+        BuildClearHolidayMissionPopup,
         BuildClearPopModePopup,
         BuildClearProModePopup,
         BuildClearBonusChallengePopup,
@@ -59,6 +63,7 @@ void BuildViews() {
         BuildYesOrNoPopup,
         BuildHiddenWordsPopup,
         BuildExtraWordsPopup,
+        BuildDailyMissionPopup,
         BuildDailyRewardPopup,
         BuildDailySpinnerPopup,
 
@@ -78,6 +83,7 @@ void RegisterTemplates() {
         RegisterProWordTemplates,
 
         // Menus
+        RegisterCalendarCellTemplate,
         RegisterLogoTemplate,
         RegisterPackageTemplates,
         RegisterLevelTemplate,

@@ -5,6 +5,10 @@
 #include "data/menus/menu_infos.h"
 #include "data/menus/screen_params.h"
 #include "engine/base/strings.h"
+#include "engine/time/clock.h"
+#include "holiday/missions/mission_days.h"
+#include "holiday/missions/mission_setup.h"
+#include "holiday/play/mission_params.h"
 #include "play/session/popup_params.h"
 #include "screens/popups/coins/unlock_package_popup_handler.h"
 #include "screens/popups/notices/guide_popups.h"
@@ -29,6 +33,31 @@ bool IsHard(const Arguments& arguments, size_t index) { return Choice<bool>(argu
 Param Level(const Arguments& arguments) {
     const auto mode = Choice<GameUtility::MODE>(arguments, 2, {"normal", "bonus", "holiday", "hard", "pro", "pop"});
     return PlaySceneParam{CountOr0(arguments, 0), CountOr0(arguments, 1), mode};
+}
+
+// [MONTH] [DAY]
+Param Calendar(const Arguments& arguments) {
+    return CalendarSceneParam{arguments.Has(0) ? arguments.Count(0) : -1, arguments.Has(1) ? arguments.Count(1) : -1};
+}
+
+// [MONTH] [INDEX], by default today's first. The level is given its board, as by the calendar.
+Param Mission(const Arguments& arguments) {
+    using namespace DailyMissions;
+    const DateTime today = Clock::Today();
+    const HolidayMode::MissionParam mission{
+        arguments.Has(0) ? arguments.Count(0) : today.Month(),
+        arguments.Has(1) ? arguments.Count(1) : ConvertDayToStartLevelIndex(today.Day())};
+    if (Data::Level* level = FindLevel(mission.month, mission.levelIdx)) {
+        CheckAndGenerateCategory(*level);
+        CheckAndGenerateBoardAndKeyword(*level, DifficultyOf(mission.levelIdx));
+    }
+    return mission;
+}
+
+// [FOUND] [WORDS] [first|again]
+Param MissionResult(const Arguments& arguments) {
+    return HolidayMode::MissionResultParam{CountOr0(arguments, 0), CountOr0(arguments, 1),
+                                           Choice<bool>(arguments, 2, {"first", "again"})};
 }
 
 // [PACKAGE] [normal|hard]
@@ -79,17 +108,20 @@ Param ParamOf(const std::string& name, const Arguments& arguments) {
     // clang-format off
     static const std::map<std::string, Param (*)(const Arguments&)> readers = {
         // Menu screens
+        {"HolidayCalendarScene", Calendar},
         {"PackageScene", PackageList},
         {"LevelScene", LevelList},
         {"PMPackageScene", PackageList},
         {"PMLevelScene", LevelList},
 
         // Play screens
+        {"HolidayPlayScene", Mission},
         {"PopModePlayScene", Level},
         {"ProModePlayScene", Level},
         {"GlyphwoodPlayScene", Level},
 
         // Clear popups
+        {"ClearHolidayMissionPopup", MissionResult},
         {"ClearPopModePopup", Clear},
         {"ClearProModePopup", Clear},
         {"ClearBonusChallengePopup", BonusClear},

@@ -7,8 +7,12 @@ std::string CategoryPlate::DisplayName(GameUtility::CATEGORY category) {
     return name.empty() ? "" : name.front() + Strings::ToLower(name.substr(1));
 }
 
+std::string CategoryPlate::IconName(GameUtility::CATEGORY category) {
+    return "cat_" + Strings::ToLower(NameOf(category));
+}
+
 void CategoryPlate::ShowCategory(GameUtility::CATEGORY category) {
-    categoryInfoIcon->SetSprite("cat_" + Strings::ToLower(NameOf(category)));
+    categoryInfoIcon->SetSprite(IconName(category));
     Show(DisplayName(category), true);
 }
 

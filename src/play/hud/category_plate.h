@@ -13,6 +13,8 @@ public:
 
     // "Animals"
     static std::string DisplayName(GameUtility::CATEGORY category);
+    // "cat_animals"
+    static std::string IconName(GameUtility::CATEGORY category);
 
     void ShowCategory(GameUtility::CATEGORY category);
     // Words alone, without a picture.

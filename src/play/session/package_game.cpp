@@ -113,9 +113,7 @@ void PackageGame::EndGame() {
 // Marking
 
 std::vector<Data::Keyword> PackageGame::UnfoundWords() const {
-    auto words = WordBoard().Words();
-    std::erase_if(words, [this](const Data::Keyword& word) { return !WordBoard().Found().Match(word.Letters()); });
-    return words;
+    return WordBoard().Found().Unfound(WordBoard().Words());
 }
 
 bool PackageGame::IsCorrectInput(const Ray& ray) const { return tutorialManager->IsCorrectInput(ray); }

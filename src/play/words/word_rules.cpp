@@ -51,6 +51,11 @@ std::optional<std::vector<size_t>> FoundWords::IndicesOf(const std::vector<std::
     return indices;
 }
 
+std::vector<Data::Keyword> FoundWords::Unfound(std::vector<Data::Keyword> words) const {
+    std::erase_if(words, [this](const Data::Keyword& word) { return !Match(word.Letters()); });
+    return words;
+}
+
 bool FoundWords::IsClear() const { return !checkedKeywords.empty() && checkedKeywords.size() >= wanted.size(); }
 
 bool FoundWords::IsShowPraise() const {

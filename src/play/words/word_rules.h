@@ -24,6 +24,8 @@ public:
 
     // In the order found.
     const std::vector<std::string>& CheckedKeywords() const { return checkedKeywords; }
+    // Those of the words that are still to be found.
+    std::vector<Data::Keyword> Unfound(std::vector<Data::Keyword> words) const;
     bool IsClear() const;
     // After the 1st, 3rd and 5th find and every third from there, but never after the last.
     bool IsShowPraise() const;

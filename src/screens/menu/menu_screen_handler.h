@@ -10,7 +10,7 @@
 class MenuScreenHandler : public ScreenHandler {
 public:
     void OnClickBook();
-    void OnClickStore();
+    virtual void OnClickStore();
 
     virtual void SetTheme(GameUtility::THEME theme);
 
