@@ -34,14 +34,18 @@ Rect KeywordBase::GetRenderedBound() const {
     return Rect{Vec2(ToWorld({0, -pitch / 2})), Vec2(ToWorld({pitch * letters.size(), pitch / 2}))}.Grown(kBoundMargin);
 }
 
+std::vector<Handle<KeywordLetterBase>>::const_iterator KeywordBase::FirstClosed() const {
+    return std::ranges::find_if(letters, [](const auto& tile) { return !tile->IsOpen(); });
+}
+
 std::optional<int> KeywordBase::HintLetterIndex() const {
-    const auto closed = std::ranges::find_if(letters, [](const auto& tile) { return !tile->IsOpen(); });
+    const auto closed = FirstClosed();
     if (closed == letters.end()) return std::nullopt;
-    return closed - letters.begin();
+    return std::count_if(letters.begin(), closed, [](const auto& tile) { return tile->Text() != " "; });
 }
 
 void KeywordBase::AnimateOpenByHintItem() {
-    if (const auto index = HintLetterIndex()) letters[*index]->AnimateOpenByHintItem();
+    if (const auto closed = FirstClosed(); closed != letters.end()) (*closed)->AnimateOpenByHintItem();
 }
 
 Sequence KeywordBase::PlayStartAnimation() {

@@ -22,7 +22,7 @@ public:
     // In the world, with a margin.
     Rect GetRenderedBound() const;
 
-    // The first closed tile; nothing once the word is found or spelt out.
+    // Of the first closed tile, not counting spaces; nothing once the word is found or spelt out.
     std::optional<int> HintLetterIndex() const;
     bool IsRemainHint() const { return HintLetterIndex().has_value(); }
     void AnimateOpenByHintItem();
@@ -35,6 +35,8 @@ protected:
     virtual KeywordLetterBase& CreateLetter(SceneObject& parent) = 0;
 
 private:
+    std::vector<Handle<KeywordLetterBase>>::const_iterator FirstClosed() const;
+
     Data::Keyword word;
     std::vector<Handle<KeywordLetterBase>> letters;
     // From one tile's centre to the next.
