@@ -14,6 +14,18 @@ constexpr char kGroupTemplate[] = "PMGroupWidget";
 constexpr char kPackageTemplate[] = "PMPackageWidget";
 constexpr char kLevelTemplate[] = "PMLevelWidget";
 
+// A description may need two lines.
+void BuildDescribedTile(SceneObject& root) {
+    auto& tile = root.Add<PMLevelWidget>();
+    BuildLevelTile(tile);
+    tile.sp_nameLabel->SetFontSize(0.36f);
+    tile.sp_nameLabel->SetLocalY(-0.51f);
+    style::Type description = style::Type{tile.sp_hiddenLabel->Style()}.Fitted(0).Wrapped(2.65f);
+    description.lineHeight = 0.95f;
+    tile.sp_hiddenLabel->SetStyle(description);
+    tile.sp_hiddenLabel->SetLocalY(-1.02f);
+}
+
 }  // namespace
 
 void BuildPMPackageScene() {
@@ -33,5 +45,5 @@ void RegisterProMenuTemplates() {
     Templates::Register(kGroupTemplate,
                         [](SceneObject& root) { BuildGroupWidget(root.Add<PMGroupWidget>(), kPackageTemplate); });
     Templates::Register(kPackageTemplate, [](SceneObject& root) { BuildPackageWidget(root.Add<PMPackageWidget>()); });
-    Templates::Register(kLevelTemplate, [](SceneObject& root) { BuildLevelTile(root.Add<PMLevelWidget>()); });
+    Templates::Register(kLevelTemplate, BuildDescribedTile);
 }
