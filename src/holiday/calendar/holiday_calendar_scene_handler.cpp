@@ -127,6 +127,8 @@ void HolidayCalendarSceneHandler::SelectCell(int day) {
 }
 
 void HolidayCalendarSceneHandler::SetHolidayLevelButtons() {
+    Debugger::Assert(!levelButtons.empty(), "levelButtons length 0");
+    if (!Debugger::Assert(bool(selectedCell), "selectedCell is null")) return;
     Console::Info(fmt::format("--- selectedCell.Day : {}", selectedCell->Day()));
     int levelIdx = ConvertDayToStartLevelIndex(selectedCell->Day());
     bool isPreviousClear = true, isAnyPulsing = false;

@@ -5,7 +5,9 @@
 #include "data/game_utility.h"
 #include "holiday/missions/mission_setup.h"
 #include "holiday/play/in_game_ui_manager.h"
+#include "engine/base/console.h"
 #include "modules/sound/ks_sound_helper.h"
+#include "ui/coins/coin_flight.h"
 
 namespace HolidayMode {
 namespace {
@@ -75,6 +77,8 @@ void ClearHolidayMissionPopupHandler::OnVideoWatched() {
 }
 
 void ClearHolidayMissionPopupHandler::ProcessNext() {
+    const int flying = CoinsFor(offer.rewardCoin, Payout{}.unit) * (offer.isDoubleReward ? 2 : 1);
+    Console::Info(fmt::format("---- count & coin value : {} / {}", flying, offer.rewardCoin));
     GainRewardCoin(
         *claimCoinTr,
         {.coins = offer.rewardCoin, .isDoubled = offer.isDoubleReward, .logFrom = LOG_FROM::CLEAR_BONUS_CHALLENGE},

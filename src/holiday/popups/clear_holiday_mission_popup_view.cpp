@@ -73,7 +73,9 @@ void BuildClearHolidayMissionPopup() {
     AddCompletedButtons(popup);
     AddGameOverButtons(popup);
 
-    popup.tm_chr_Objects = {AddIcon(popup.title->Object(), "santa_hat", {-3.6f, 0.85f}, 1.4f).Object()};
+    Sprite& hat = AddIcon(popup.title->Object(), "santa_hat", {-3.55f, 1.05f}, 1.3f);
+    hat.SetLocalRotation(18);
+    popup.tm_chr_Objects = {hat.Object()};
     for (const auto& button : {popup.claimButtonTr, popup.endGameButtonTr})
         popup.tm_chr_Objects.emplace_back(AddSnowCap(*button->Get<Button>()->face, kButtonSize));
 }
