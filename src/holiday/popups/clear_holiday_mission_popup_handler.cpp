@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "data/game_utility.h"
+#include "engine/base/console.h"
 #include "holiday/missions/mission_setup.h"
 #include "holiday/play/in_game_ui_manager.h"
-#include "engine/base/console.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "ui/coins/coin_flight.h"
 
