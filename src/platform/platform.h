@@ -15,6 +15,8 @@ namespace Kestrova::Platform {
 // Six steps in turn: calendar, stored consent, InitBAAS, module contexts, profile, OnCompleteInitialize.
 Task<> InitAsync(Progress progress = {});
 bool IsInitialized();
+// Nothing needs doing ahead of InitAsync.
+inline void Init() {}
 
 // Time to start the backend.
 inline Event<> InitBAAS;

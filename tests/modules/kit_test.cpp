@@ -90,6 +90,8 @@ TEST(PlaneObjects, BuildDiscsRingsAndQuads) {
     test::RunFrames();
     const Mesh& mesh = object.Get<MeshDrawer>()->mesh;
     EXPECT_EQ(mesh.vertices.size(), 37u);
+    EXPECT_EQ(mesh.vertices.back(), Vec3(0));
+    EXPECT_EQ(mesh.colors.back(), Color::White());
 
     spot.innerRadius = 0.5f;
     spot.SetColorOuterBlur({1, 0, 0, 1});

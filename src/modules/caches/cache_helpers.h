@@ -8,7 +8,7 @@ namespace VantorModule::ResourceCacheSystem {
 void ReportUninitializedCache(std::string_view scriptableName);
 
 // The static front of one cache, which exists from its first load or addition on.
-template <class Manager>
+template <class Manager, auto lookUp>
 class CacheHelper {
 public:
     using Scriptable = typename Manager::Scriptable;
@@ -24,7 +24,7 @@ public:
     // Null, with a line in the log, when there is no such asset or no cache.
     static auto Get(std::string_view name) {
         if (!manager) ReportUninitializedCache(Scriptable::kName);
-        return manager ? manager->Get(name) : nullptr;
+        return manager ? ((*manager).*lookUp)(name) : nullptr;
     }
 
     static inline std::optional<Manager> manager;
@@ -36,17 +36,17 @@ protected:
     }
 };
 
-struct SpriteCacheHelper : CacheHelper<SpriteCacheManager> {
+struct SpriteCacheHelper : CacheHelper<SpriteCacheManager, &SpriteCacheManager::GetSprite> {
     static void AddSpriteCacheScriptable(const Scriptable& scriptable) { Add(scriptable); }
     static void RemoveSpriteCacheScriptable(const Scriptable& scriptable) { Remove(scriptable); }
 };
 
-struct MaterialCacheHelper : CacheHelper<MaterialCacheManager> {
+struct MaterialCacheHelper : CacheHelper<MaterialCacheManager, &MaterialCacheManager::GetMaterial> {
     static void AddMaterialCacheScriptable(const Scriptable& scriptable) { Add(scriptable); }
     static void RemoveMaterialCacheScriptable(const Scriptable& scriptable) { Remove(scriptable); }
 };
 
-struct GUIStyleCacheHelper : CacheHelper<GUIStyleCacheManager> {};
+struct GUIStyleCacheHelper : CacheHelper<GUIStyleCacheManager, &GUIStyleCacheManager::GetGUIStyle> {};
 
 namespace ResourcesCacheHelper {
 
@@ -61,7 +61,7 @@ namespace FontAssetCacheSystem {
 
 using VantorModule::ResourceCacheSystem::CacheHelper, VantorModule::ResourceCacheSystem::FontAssetCacheManager;
 
-struct FontAssetCacheHelper : CacheHelper<FontAssetCacheManager> {
+struct FontAssetCacheHelper : CacheHelper<FontAssetCacheManager, &FontAssetCacheManager::GetFontAsset> {
     static constexpr char AutoLoadKey[] = "autoLoadFontAsset";
 
     // Start-up hook, before the first scene: loads the cache's resource unless the module configuration says no.

@@ -34,7 +34,7 @@ void SpriteCacheManager::Remove(const Scriptable& scriptable) {
     }
 }
 
-const SpriteAsset* SpriteCacheManager::Get(std::string_view name) {
+const SpriteAsset* SpriteCacheManager::GetSprite(std::string_view name) {
     if (const SpriteAsset* cached = spriteCache.Find(name)) return cached;
     for (auto& [atlas, found] : atlasCache) {
         const auto sprite = atlas.GetSprite(name);
@@ -51,15 +51,15 @@ std::vector<SpriteCacheManager::KnownAtlas>::iterator SpriteCacheManager::FindAt
     return std::ranges::find_if(atlasCache, [&](const KnownAtlas& known) { return known.atlas.name == atlas.name; });
 }
 
-const Material* MaterialCacheManager::Get(std::string_view name) const {
+const Material* MaterialCacheManager::GetMaterial(std::string_view name) const {
     return FindOrReport(materialCache, "MATERIAL", name);
 }
 
-const GUIStyle* GUIStyleCacheManager::Get(std::string_view name) const {
+const GUIStyle* GUIStyleCacheManager::GetGUIStyle(std::string_view name) const {
     return FindOrReport(guiStyleCache, "GUISTYLE", name);
 }
 
-const FontAsset* FontAssetCacheManager::Get(std::string_view name) const {
+const FontAsset* FontAssetCacheManager::GetFontAsset(std::string_view name) const {
     return FindOrReport(fontCache, "FONT ASSET", name);
 }
 

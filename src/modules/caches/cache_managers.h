@@ -39,7 +39,7 @@ public:
 
     void Add(const Scriptable& scriptable);
     void Remove(const Scriptable& scriptable);
-    const SpriteAsset* Get(std::string_view name);
+    const SpriteAsset* GetSprite(std::string_view name);
 
 private:
     struct KnownAtlas {
@@ -59,7 +59,7 @@ public:
 
     void Add(const Scriptable& scriptable) { materialCache.Add(scriptable.materials); }
     void Remove(const Scriptable& scriptable) { materialCache.Remove(scriptable.materials); }
-    const Material* Get(std::string_view name) const;
+    const Material* GetMaterial(std::string_view name) const;
 
 private:
     AssetsByName<Material> materialCache;
@@ -70,7 +70,7 @@ public:
     using Scriptable = GUIStyleCacheScriptable;
 
     void Add(const Scriptable& scriptable) { guiStyleCache.Add(scriptable.guiStyles); }
-    const GUIStyle* Get(std::string_view name) const;
+    const GUIStyle* GetGUIStyle(std::string_view name) const;
 
 private:
     AssetsByName<GUIStyle> guiStyleCache;
@@ -82,7 +82,7 @@ public:
 
     void Add(const Scriptable& scriptable) { fontCache.Add(scriptable.fontAssets); }
     void Remove(const Scriptable& scriptable) { fontCache.Remove(scriptable.fontAssets); }
-    const FontAsset* Get(std::string_view name) const;
+    const FontAsset* GetFontAsset(std::string_view name) const;
 
 private:
     AssetsByName<FontAsset> fontCache;

@@ -15,12 +15,6 @@ std::vector<Vec2> CornersOf(Rect area) {
     return {area.min, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y), area.max};
 }
 
-void AddVertex(Mesh& mesh, Vec3 position, Color color) {
-    mesh.vertices.push_back(position);
-    mesh.uvs.emplace_back(0, 0);
-    mesh.colors.push_back(color);
-}
-
 }  // namespace
 
 void PlaneMeshObject::SetColor(Color color) {
@@ -38,7 +32,39 @@ void PlaneMeshObject::BuildMesh() {
 
 void PlaneRoundSpotObject::BuildMesh() {
     if (!Debugger::Assert(divideCount > 0, "PlaneRoundSpotObject needs at least one segment")) return;
-    Object().GetOrAdd<MeshDrawer>().mesh = innerRadius > 0 ? BuildRing() : BuildDisc();
+    Object().GetOrAdd<MeshDrawer>().mesh = {
+        .vertices = BuildVertices(), .uvs = BuildUvs(), .colors = BuildColors(), .triangles = BuildTriangles()};
+}
+
+std::vector<Vec3> PlaneRoundSpotObject::BuildVertices() const {
+    std::vector<Vec3> vertices;
+    for (int i = 0; i < VertexCount(); ++i) {
+        const int segment = IsRing() ? i / 2 : i;
+        const double angle = (segment + 0.5) * 2 * std::numbers::pi / divideCount;
+        const float radius = IsInner(i) ? std::max(innerRadius, 0.f) : outerRadius;
+        vertices.emplace_back(radius * std::sin(angle), radius * std::cos(angle), 0);
+    }
+    return vertices;
+}
+
+std::vector<Vec2> PlaneRoundSpotObject::BuildUvs() const { return std::vector(std::max(VertexCount(), 0), Vec2(0)); }
+
+std::vector<int> PlaneRoundSpotObject::BuildTriangles() const {
+    std::vector<int> triangles;
+    for (int i = 0; i < divideCount; ++i) {
+        const int next = (i + 1) % divideCount;
+        if (IsRing())
+            triangles.insert(triangles.end(), {2 * i, 2 * i + 1, 2 * next + 1, 2 * i, 2 * next + 1, 2 * next});
+        else
+            triangles.insert(triangles.end(), {divideCount, i, next});
+    }
+    return triangles;
+}
+
+std::vector<Color> PlaneRoundSpotObject::BuildColors() const {
+    std::vector<Color> colors;
+    for (int i = 0; i < VertexCount(); ++i) colors.push_back(IsInner(i) ? innerColor : outerColor);
+    return colors;
 }
 
 void PlaneRoundSpotObject::Recolor(Color inner, Color outer) {
@@ -46,31 +72,4 @@ void PlaneRoundSpotObject::Recolor(Color inner, Color outer) {
     innerColor = inner;
     outerColor = outer;
     BuildMesh();
-}
-
-Vec3 PlaneRoundSpotObject::PointAt(int segment, float radius) const {
-    const double angle = (segment + 0.5) * 2 * std::numbers::pi / divideCount;
-    return Vec3(radius * std::sin(angle), radius * std::cos(angle), 0);
-}
-
-Mesh PlaneRoundSpotObject::BuildDisc() const {
-    Mesh mesh;
-    const int center = divideCount;
-    for (int i = 0; i < divideCount; ++i) {
-        AddVertex(mesh, PointAt(i, outerRadius), outerColor);
-        mesh.triangles.insert(mesh.triangles.end(), {center, i, (i + 1) % divideCount});
-    }
-    AddVertex(mesh, Vec3(0), innerColor);
-    return mesh;
-}
-
-Mesh PlaneRoundSpotObject::BuildRing() const {
-    Mesh mesh;
-    for (int i = 0; i < divideCount; ++i) {
-        AddVertex(mesh, PointAt(i, innerRadius), innerColor);
-        AddVertex(mesh, PointAt(i, outerRadius), outerColor);
-        const int inner = 2 * i, nextInner = 2 * ((i + 1) % divideCount);
-        mesh.triangles.insert(mesh.triangles.end(), {inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
-    }
-    return mesh;
 }

@@ -31,6 +31,12 @@ public:
     void SetColorOuterBlur(Color color) { Recolor(color, color.WithAlpha(0)); }
     void BuildMesh();
 
+    // A disc has its rim and then its centre; a ring has an inner and an outer vertex for each segment.
+    std::vector<Vec3> BuildVertices() const;
+    std::vector<Vec2> BuildUvs() const;
+    std::vector<int> BuildTriangles() const;
+    std::vector<Color> BuildColors() const;
+
     int divideCount = 36;
     float innerRadius = 0, outerRadius = 1;
     Color innerColor = Color::White(), outerColor = Color::Black();
@@ -40,7 +46,7 @@ protected:
 
 private:
     void Recolor(Color inner, Color outer);
-    Vec3 PointAt(int segment, float radius) const;
-    Mesh BuildDisc() const;
-    Mesh BuildRing() const;
+    bool IsRing() const { return innerRadius > 0; }
+    int VertexCount() const { return IsRing() ? 2 * divideCount : divideCount + 1; }
+    bool IsInner(int vertex) const { return IsRing() ? vertex % 2 == 0 : vertex == divideCount; }
 };

@@ -25,6 +25,8 @@ enum class CLEARFLAG { NONE, DONTCLEAR };
 inline CLEARFLAG clearFlag = CLEARFLAG::NONE;
 
 const Settings& Instance();
+// Fetches the settings ahead of their first use.
+inline void Initialize() { Instance(); }
 
 // Whether the template has been used or registered; loads nothing.
 bool Contains(std::string_view name);

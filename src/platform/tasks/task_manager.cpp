@@ -24,6 +24,6 @@ void DoSecondsAfter(Action act, float sec) { StartRoutine(After(Delay(sec), std:
 
 RoutineHandle StartRoutine(Routine coR) { return TaskRunner::Instance().Run(std::move(coR)); }
 
-void ExecuteOnMainThread(Action act) { TaskComponent::ExecuteOnMainThread(std::move(act)); }
+void ExecuteOnMainThread(Action act) { TaskRunner::ExecuteOnMainThread(std::move(act)); }
 
 }  // namespace TaskManager

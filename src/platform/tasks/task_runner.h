@@ -39,6 +39,8 @@ class TaskRunner {
 public:
     // Makes the object and its component at first use, and again after Destroy.
     static TaskRunner& Instance();
+    // Needs no instance, and so is the one operation that other threads may use.
+    static void ExecuteOnMainThread(Action act) { TaskComponent::ExecuteOnMainThread(std::move(act)); }
 
     // One step a frame. An inert handle when the host is gone or disabled.
     RoutineHandle Run(Routine task);
