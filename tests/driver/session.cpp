@@ -76,6 +76,14 @@ void Session::ForgetLog() {
     log.clear();
 }
 
+bool Session::ForgetLogThrough(std::string_view text) {
+    const std::scoped_lock lock(logMutex);
+    const auto found = std::ranges::find_if(log, [&](const std::string& line) { return Strings::Contains(line, text); });
+    if (found == log.end()) return false;
+    log.erase(log.begin(), found + 1);
+    return true;
+}
+
 void Session::FailOnLoggedException() const {
     const std::scoped_lock lock(logMutex);
     if (options.isScenario && firstException) throw Failure("an exception was logged: " + *firstException);

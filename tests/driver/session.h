@@ -35,6 +35,8 @@ public:
     // The first line of this process's log that contains the text.
     std::optional<std::string> FindInLog(std::string_view text) const;
     void ForgetLog();
+    // Up to and including the first line that contains the text. False, forgetting nothing, when none does.
+    bool ForgetLogThrough(std::string_view text);
 
     Script& script;
     // The line that is running.

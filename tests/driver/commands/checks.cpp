@@ -6,6 +6,8 @@
 #include "driver/screen.h"
 #include "engine/base/strings.h"
 #include "engine/io/prefs.h"
+#include "platform/diagnostics/debugger.h"
+#include "platform/profile.h"
 
 namespace drive {
 namespace {
@@ -51,6 +53,16 @@ void AwaitLog(Session& session, const Arguments& arguments) {
 
 void ForgetLog(Session& session, const Arguments&) { session.ForgetLog(); }
 
+void ExpectLogNext(Session& session, const Arguments& arguments) {
+    Expect(session.ForgetLogThrough(arguments.Text()), "no such line came next");
+}
+
+// The stored level takes over once the profile has started.
+void LogEverything(Session&, const Arguments&) {
+    Debugger::SetEnableLocalLog(true);
+    Prefs::SetInt("Profile.userLv", Profile::DEFAULT_USER_LV | Profile::LOG_LOCAL);
+}
+
 std::string PrefAsText(const std::string& key) {
     const auto value = Prefs::Find(key);
     Expect(value.has_value(), "there is no such preference");
@@ -90,6 +102,8 @@ Commands CheckCommands() {
         {"expect-no-log TEXT...", "none does", ExpectNoLog},
         {"await-log TEXT...", "waits up to 60 s until one does", AwaitLog},
         {"forget-log", "makes these look only at later lines", ForgetLog},
+        {"expect-log-next TEXT...", "a line contains this; it and those before it are forgotten", ExpectLogNext},
+        {"log-everything", "logs the verbose lines too; ahead of other commands, from start-up on", LogEverything, false},
         {"expect-pref KEY VALUE...", "the preference has this value", ExpectPref},
         {"expect-pref-has KEY [TEXT...]", "it exists and contains this", ExpectPrefHas},
         {"expect-no-pref KEY", "it does not exist", ExpectNoPref},
