@@ -53,6 +53,21 @@ TEST(LevelFile, EveryTruncationIsRefused) {
         EXPECT_THROW(DataBuilder::Read(bytes.substr(0, size)), DataBuilder::Malformed) << size;
 }
 
+TEST(LevelFile, ADamagedByteFailsInNoOtherWayThanAsMalformed) {
+    const std::string bytes = DataBuilder::Write(RichRoot());
+    int refusals = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        for (const char damage : {'\x00', '\x7F', '\xFF'}) {
+            try {
+                DataBuilder::Read(std::string(bytes).replace(i, 1, 1, damage));
+            } catch (const DataBuilder::Malformed&) {
+                ++refusals;
+            }
+        }
+    }
+    EXPECT_GT(refusals, 0);
+}
+
 TEST(LevelFile, ReadsWhatOtherWritersMayProduce) {
     const std::string minusOne = std::string(9, '\xFF') + '\x01';
     const std::string unknownField = "\x90\x03\x07";

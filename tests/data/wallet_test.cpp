@@ -6,6 +6,7 @@
 #include "data/wallet/marrowby.h"
 #include "data/wallet/marrowby_instance.h"
 #include "device/base/journal.h"
+#include "device/base/script.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
 #include "platform/util/singleton.h"
@@ -100,6 +101,18 @@ TEST(ShopItem, AnActionsProductIdNamesButtonTargetAndMessage) {
     EXPECT_EQ(item.GetBuyButtonName() + " " + item.GetActionTarget() + " " + item.GetActionMethod(), "watch Ads Show");
     item.productId = "watch";
     EXPECT_EQ(item.GetBuyButtonName() + item.GetActionTarget() + item.GetActionMethod(), "");
+}
+
+TEST(Marrowby, TheApplePageComesFromTheSettings) {
+    test::PutResource("vantorplatform.configuration", R"({"storeType": "AppleStore", "storekey": "42"})");
+    test::PutResource("glyphwood.settings", R"({"appleStore": {"pageRoot": "https://store.example"}})");
+    Marrowby::OpenStore();
+    EXPECT_EQ(device::Journal::Count("system.openLink"), 0);
+
+    device::Script::Always("system.runtime", "ios");
+    Marrowby::OpenStore({}, /*reviewPage=*/true);
+    EXPECT_EQ(device::Journal::Last("system.openLink").value().arguments.at(0),
+              "https://store.example/app/id42?mt=8&action=write-review");
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ expect 1 "not a window size" "$bin/glyphwood" --size 540
 expect 1 "needs a value" "$bin/glyphwood" --data-dir
 expect 1 display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$bin/glyphwood"
 
+mkdir "$work/broken" && echo "no levels" >"$work/broken/Data.Root.MASTER.bin"
+expect 1 "Cannot load the level file Data.Root.MASTER.bin" env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null \
+    timeout 120 "$bin/glyphwood" --data-dir "$work/unplayed" --resources "$work/broken"
+
 expect 0 "" drive 'set-pref test.text "two  words" # a comment' restart 'expect-pref test.text "two  words"'
 expect 0 prefs.db ls "$XDG_DATA_HOME/glyphwood"
 expect 1 "input:3: expect-pref test.text other" drive 'wait 0.1' restart 'expect-pref test.text other'

@@ -78,7 +78,8 @@ void Session::ForgetLog() {
 
 bool Session::ForgetLogThrough(std::string_view text) {
     const std::scoped_lock lock(logMutex);
-    const auto found = std::ranges::find_if(log, [&](const std::string& line) { return Strings::Contains(line, text); });
+    const auto found =
+        std::ranges::find_if(log, [&](const std::string& line) { return Strings::Contains(line, text); });
     if (found == log.end()) return false;
     log.erase(log.begin(), found + 1);
     return true;

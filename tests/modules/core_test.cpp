@@ -14,6 +14,7 @@
 #include "modules/core/share.h"
 #include "modules/core/typed_prefs.h"
 #include "modules/lock/screen_lock.h"
+#include "platform/profile.h"
 #include "support/frames.h"
 
 namespace {
@@ -121,6 +122,10 @@ TEST(Share, OpensTheHelpSiteOfTheSettings) {
     Share::ShowPrivacyPolicyNotice();
     EXPECT_EQ(device::Journal::Last("system.openLink").value().arguments.at(0),
               "https://help.example/faq/terms_private?os=Android");
+    Share::SendFeedback();
+    EXPECT_EQ(device::Journal::Last("system.openLink").value().arguments.at(0),
+              "https://help.example/faq/?vid=" + Profile::VID() +
+                  "&appid=glyphwood&app_version=1.1.25&os=Android&pubid=kestrova");
 }
 
 TEST(SceneBaseEvents, ScreensAndPopupsHaveTheirOwn) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "device/base/script.h"
+#include "engine/draw/sprite.h"
 #include "engine/io/prefs.h"
 #include "modules/caches/cache_helpers.h"
 #include "modules/localization/locale.h"
@@ -93,6 +94,17 @@ TEST(Caches, LoadOneAFrameAndFontsOnlyWhenAllowed) {
 
     FontAssetCacheHelper::InitializeOnLoad();
     EXPECT_FALSE(FontAssetCacheHelper::manager || MaterialCacheHelper::manager);
+}
+
+TEST(Localization, ASpriteFollowsTheLanguage) {
+    test::PutResource("Localization/art.json", R"({"type": "SpriteCacheInfo", "sprites": ["spinner", "coin_1"]})");
+    test::PutResource("Localization/test.json", R"([{"key": "Language", "values": ["English", "Korean"]},
+        {"key": "spinner", "values": ["spinner", "coin_1"]}])");
+    LocalizationHelper::Initialize();
+    Sprite& sprite = test::Stage().AddChild("picture").Add<Sprite>("spinner");
+    sprite.Object().Add<LocalizationSpriteRenderer>();
+    LocalizationHelper::ChangeLanguage(Korean);
+    EXPECT_EQ(sprite.SpriteName(), "coin_1");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "device/base/journal.h"
 #include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "modules/sound/ks_sound.h"
@@ -73,6 +74,26 @@ TEST(Sound, MusicStartedDuringItsFadeOutSurvivesTheFade) {
     test::RunFor(1);
     EXPECT_FLOAT_EQ(KSSound::Instance().VolumeOfBGM(), 1);
     EXPECT_TRUE(IsPlaying(Clips::kMusic));
+}
+
+TEST(Sound, PitchGlidesUnlessItIsSetAtOnce) {
+    Play(Clips::kLevelClear, /*loop=*/true);
+    const Voice& voice = SceneObject::FindAll<AudioSource>().at(0)->voice;
+    KSSound::Instance().SetPitch(Clips::kLevelClear, 2);
+    test::RunFor(0.2f);
+    EXPECT_GT(voice.Pitch(), 1);
+    EXPECT_LT(voice.Pitch(), 2);
+
+    KSSound::Instance().SetPitch(Clips::kLevelClear, 0.5f, /*useFade=*/false);
+    test::RunFor(1);
+    EXPECT_EQ(voice.Pitch(), 0.5f);
+}
+
+TEST(Sound, HapticsObeyTheirSwitch) {
+    Vibrate(20, Vibration::IOSVibrationType::LIGHT);
+    SetEnableHaptic(false);
+    Vibrate(30, Vibration::IOSVibrationType::LIGHT);
+    EXPECT_EQ(device::Journal::Last("vibrator.vibrate").value().arguments.at(0), "20");
 }
 
 }  // namespace

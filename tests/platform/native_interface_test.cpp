@@ -104,4 +104,19 @@ TEST(MemoryReporter, RegistersOnceAndWritesTheNotice) {
     EXPECT_EQ(test::Logged("MemoryReporter.OnTrimMemory(15) : "), 1);
 }
 
+TEST(NativeInterface, OffAndroidNothingIsAskedOfThePlugIn) {
+    Script::Always("system.dpi", "160");
+    EXPECT_TRUE(NativeInterface::IsTablet());
+
+    Script::Always("system.runtime", "linux");
+    EXPECT_FALSE(NativeInterface::IsTablet());
+    EXPECT_EQ(NativeInterface::GetCurrentLocaleID(), "KR");
+    NativeInterface::ShowAlert("Title", "Message", "OK");
+    NativeInterface::ShowShare("Title", "Message");
+    NativeInterface::TakePhoto(1, 1, "photo", {});
+    NativeInterface::OpenStore("other.game");
+    EXPECT_THAT(Journal::Entries(), IsEmpty());
+    EXPECT_FALSE(NativeInterface::IsAlertPending());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "device/base/script.h"
+#include "engine/draw/label.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
 #include "engine/tasks/waits.h"
@@ -153,6 +154,20 @@ TEST(ApplicationEvents, ListenersAreCalledByOrderAndMayLeaveMeanwhile) {
     Application::ReportPause(true);
     Application::ReportPause(false);
     EXPECT_EQ(calls, "abzaz");
+}
+
+TEST(PlatformContext, EchoesTouchesAndShowsItsCornerForOneFrame) {
+    Profile::SetUserLv(Profile::ECHO_INPUT | Profile::LOG_LOCAL);
+    PlatformContext context;
+    context.Initialize();
+    test::Tap(Vec2(0));
+    EXPECT_EQ(test::Logged("EI] Began (270,480)"), 1);
+    EXPECT_EQ(test::Logged("EI] Ended (270,480)"), 1);
+
+    context.DrawGUI();
+    EXPECT_EQ(SceneObject::FindAll<Label>().at(1)->Text(), "TimeScale : 1.0");
+    test::RunFrames(2);
+    EXPECT_TRUE(SceneObject::FindAll<Label>().empty());
 }
 
 }  // namespace

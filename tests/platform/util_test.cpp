@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/camera.h"
 #include "engine/time/clock.h"
+#include "platform/util/aot_safe.h"
 #include "platform/util/circular_quene.h"
 #include "platform/util/date_time_helper.h"
 #include "platform/util/prefs_object.h"
 #include "platform/util/prefs_serializer.h"
 #include "platform/util/singleton.h"
 #include "platform/util/string_ext.h"
+#include "platform/util/transform_ext.h"
 #include "support/frames.h"
 
 namespace {
@@ -100,6 +103,18 @@ TEST(StoredObjects, ComeBackFromJsonAndFromTheBinaryForm) {
     const auto loaded = PrefsSerializer::Load<Score>("score");
     EXPECT_EQ(ObjectExt::GetPropValue<int>(loaded, "points"), 7);
     EXPECT_EQ(loaded.words, words);
+}
+
+TEST(TransformExt, MovesOnlyTheNamedCoordinates) {
+    using namespace Kestrova::TransformExt;
+    SceneObject& stage = test::Stage();
+    Camera& camera = *GetChildComponentNamed<Camera>(stage, "cam");
+    camera.SetLocalPosition({1, 2, 3});
+    SetLocalPositionXY(camera, 4, 5);
+    const std::vector steps{1, 2};
+    Kestrova::AotSafe::ForEach<float>(&steps, [&](float step) { AddLocalPositionY(camera, step); });
+    EXPECT_EQ(camera.LocalPosition(), Vec3(4, 8, 3));
+    EXPECT_EQ(GetChildComponentNamed<Camera>(stage, "cam/none"), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/web/encryptor.h"
 #include "platform/web/kestrova_request.h"
 #include "platform/web/request.h"
 #include "support/frames.h"
@@ -75,6 +76,11 @@ TEST(Request, AnAwaitedPostFailsOnAnErrorStatus) {
     EXPECT_EQ(ResultOf(Request::PostAsync(server.Url("/ok"), std::string("{}"))), "fine");
     EXPECT_EQ(server.Requests().at(0).Header("Content-Type"), "application/json");
     EXPECT_EQ(ResultOf(Request::PostAsync(server.Url("/missing"), Http::Fields{{"a", "1"}})), "threw");
+}
+
+TEST(Encryptor, EncodesWithARepeatedKey) {
+    EXPECT_EQ(Encryptor::EncodeWithKey("abc", " !"), "QUND");
+    EXPECT_EQ(Encryptor::EncodeWithKey("abc", ""), "");
 }
 
 }  // namespace
