@@ -1,5 +1,6 @@
 #include "app/director.h"
 
+#include "ads/ad_manager.h"
 #include "analytics/analytics_helper.h"
 #include "app/level_skip.h"
 #include "app/migrations.h"
@@ -17,6 +18,7 @@
 #include "engine/time/clock.h"
 #include "holiday/missions/monthly_bonuses.h"
 #include "holiday/missions/reset_daily_mission_helper.h"
+#include "modules/kit/banner_anchor.h"
 #include "modules/pool/pool.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/platform.h"
@@ -38,6 +40,8 @@ namespace {
 
 constexpr char kSecondSessionKey[] = "SECOND_SESSION";
 constexpr int kWelcomeCoins = 150;
+// How long a new player is spared interstitials.
+constexpr float kFirstRunQuietSeconds = 180, kSecondRunQuietSeconds = 20;
 constexpr float kTallCameraSize = 11.2f;
 
 void UpdateCoinCounters() {
@@ -79,6 +83,7 @@ Routine Director::StartGame() {
     subscriptions += giftCredited.Subscribe(UpdateCoinCounters);
 
     const RunKind run = CountRun();
+    StartAds(run);
     if (run == RunKind::First) WelcomeNewPlayer();
 
     GWAlarm::UnRegisterComebackAlarm();
@@ -101,6 +106,16 @@ Director::RunKind Director::CountRun() {
     if (!Prefs::HasKey(kSecondSessionKey)) return RunKind::Later;
     Prefs::DeleteKey(kSecondSessionKey);
     return RunKind::Second;
+}
+
+void Director::StartAds(RunKind run) {
+    AdManager& ads = AdManager::Instance();
+    ads.Run(AdManagerMode::All);
+    if (run != RunKind::Later)
+        return ads.SkipInterstitial(run == RunKind::First ? kFirstRunQuietSeconds : kSecondRunQuietSeconds);
+    // Until the wallet next changes.
+    ads.Stop();
+    BannerAnchor::SetBannerActive(false);
 }
 
 void Director::WelcomeNewPlayer() {
@@ -126,6 +141,10 @@ void Director::OnChangedItem(const InventoryItem& item, int count) {
     if (item.id == ItemId::kSkipNormalLevels) ClearNormalLevel(count);
     if (item.id == ItemId::kSkipHardLevels) ClearExtremeLevel(count);
     if (item.id == ItemId::kSkipProLevels) ClearProLevel(count);
+
+    AdManager& ads = AdManager::Instance();
+    if (!ads.Running()) ads.Run(AdManagerMode::All);
+    if (PlatformContext::Instance()->isFirstRun) ads.SkipInterstitial(kFirstRunQuietSeconds);
 }
 
 void Director::SetOrvaneCallback() {

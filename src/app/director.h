@@ -28,6 +28,7 @@ private:
 
     Routine StartGame();
     static RunKind CountRun();
+    static void StartAds(RunKind run);
     static void WelcomeNewPlayer();
     static void WarmUpKSPool();
     static void OpenFirstScreen();

@@ -1,5 +1,6 @@
 #include "app/engine_scenes.h"
 
+#include "ads/promotion/cross_promotion_manager.h"
 #include "app/director.h"
 #include "app/loading_handler.h"
 #include "app/views.h"
@@ -28,12 +29,15 @@ void BuildLoadingScene() {
 
 void BuildPlayScene() {
     BuildViews();
+    BuildCrossPromotion();
     SceneObject::Create("InputManager").Add<InputManagerWithStylusPen>();
 
     auto& director = SceneObject::Create("Director").Add<Director>();
     for (SceneObject* root : SceneObject::Roots())
         for (SceneObject* member : root->Children())
             if (member->Get<IHandlerBase>()) director.cams.emplace_back(member->Find("cam")->Get<Camera>());
+    // The promoted app stands among the main screen's buttons.
+    director.cams.push_back(CrossPromotionManager::Instance()->cam_rolling);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/loading_handler.h"
 
+#include "ads/consent/ks_consent_helper.h"
 #include "analytics/analytics_helper.h"
 #include "engine/scene/engine_scenes.h"
 #include "engine/time/clock.h"
@@ -7,9 +8,11 @@
 #include "platform/tasks/task_manager.h"
 
 Routine LoadingHandler::StartGameAsync() {
+    co_await KSConsentHelper::BeginAsync();
+    co_await KSConsentHelper::BeginCmpAsync();
+    co_await KSConsentHelper::BeginATTAsync();
     // A consent step may end on an SDK's thread.
     TaskManager::ExecuteOnMainThread(ActDone);
-    co_return;
 }
 
 void LoadingHandler::ActDone() {

@@ -1,5 +1,9 @@
 #include "app/start_up.h"
 
+#include "ads/ad_manager.h"
+#include "ads/ad_settings.h"
+#include "ads/consent/form/ad_sdk_cmp_consent.h"
+#include "ads/sdk/mediation_helper.h"
 #include "analytics/analytics_start_up.h"
 #include "analytics/core/backup_handler.h"
 #include "analytics/logs/performance_loggers.h"
@@ -35,7 +39,10 @@ void AddModuleContexts() {
     Module::AddModuleContext(Singleton<PlatformContext>::Instance());
     Module::AddModuleContext(Singleton<MarrowbyInstance>::Instance());
     Module::AddModuleContext(Singleton<HelpDeskManager>::Instance());
+    Module::AddModuleContext(AdManager::Instance());
 }
+
+void InstallConsentForm() { CmpConsentHelper::SetCmpConsent(std::make_shared<AdSdkCmpConsent>()); }
 
 // Hooks run in the order written here. One that fails is logged, and the rest still run.
 void AddStartHooks(Engine& engine) {
@@ -50,6 +57,8 @@ void AddStartHooks(Engine& engine) {
     });
     add(StartPhase::AfterCodeLoaded, {
         AddLoginBridges,
+        InstallConsentForm,
+        AdSdkCmpConsent::Load,
         AnalyticsStartUp::RegisterActionEvents,
         OrvaneConfig::AfterAssembliesLoaded,
         TollimerConfig::AfterAssembliesLoaded,
@@ -65,6 +74,8 @@ void AddStartHooks(Engine& engine) {
         ApplicationEventHelper::Initialize,
         PublisherTransfer::Init,
         FontAssetCacheSystem::FontAssetCacheHelper::InitializeOnLoad,
+        AdSettingSender::BeforeSceneLoad,
+        AdSdkMediationHelper::BeforeSceneLoad,
         AddModuleContexts,
         AnalyticsStartUp::BeforeFirstScene,
         InstallDataSync,

@@ -1,5 +1,6 @@
 #include "app/views.h"
 
+#include "ads/consent/windows/consent_windows.h"
 #include "engine/base/guard.h"
 #include "holiday/holiday_views.h"
 #include "modes/pro/pro_views.h"
@@ -75,6 +76,7 @@ void BuildViews() {
 void RegisterTemplates() {
     RunEach({
         RegisterUiTemplates,
+        RegisterConsentTemplates,
 
         // Boards
         RegisterBoardTemplates,

@@ -4,6 +4,10 @@ namespace device {
 
 enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
+inline bool IsLandscape(ScreenOrientation orientation) {
+    return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+}
+
 // Which way the screen is turned. On the desktop it follows the window's shape, unless it has been fixed.
 class ScreenRotation {
 public:

@@ -60,7 +60,9 @@ public:
     std::string OperatingSystem() override { return fmt::format("Android OS 13 / API-{}", ApiLevel()); }
     std::string Model() override { return "Desktop"; }
     std::string GraphicsDeviceName() override { return Script::Outcome("system.graphics"); }
-    int MemoryMegabytes() override { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
+    int MemoryMegabytes() override {
+        return Script::Number("system.memory", static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20));
+    }
     int NumberOfCameras() override { return Script::Number("system.cameras", 0); }
 
     bool HasSystemFeature(const std::string& feature) override {

@@ -42,7 +42,8 @@ public:
 // The phone's operating system.
 // Scripted calls: "system.runtime" (android, ios, osx, windows, linux), "system.locale" (de_DE),
 // "system.advertisingId" (an id, or "error"), "system.apiLevel", "system.cameras", "system.dpi",
-// "system.secure.NAME", "system.feature.NAME" (yes, no), "system.trimMemory" (a level, for a new listener).
+// "system.memory" (megabytes), "system.secure.NAME", "system.feature.NAME" (yes, no), "system.trimMemory" (a level, for
+// a new listener).
 class System {
 public:
     static System& Get();

@@ -1,4 +1,5 @@
 // The player's two consent answers, and who must give them.
+#include "device/consent/countries.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
 #include "platform/diagnostics/debugger.h"
@@ -12,10 +13,6 @@ namespace {
 // Older versions stored their agreement as 1 under these.
 constexpr std::array CONSENT_DEPRECATED{"GDPR_Agreed", "KS_TermsAgree"};
 constexpr char TARGETING_ADS_AGREED_TIME_KEY[] = "targeting_ads_agreed_time";
-
-constexpr std::string_view kConsentCountries[] = {"BE", "FR", "IT", "LU", "NL", "DE", "DK", "IE", "GB", "GR",
-                                                  "PT", "ES", "AT", "FI", "SE", "HU", "CY", "CZ", "EE", "LV",
-                                                  "LT", "MT", "PL", "SK", "SI", "BG", "RO", "HR", "BR"};
 
 const char* KeyOf(CONSENT type) { return type == CONSENT::TOS_Agreed ? "TOS_Agreed" : "Targeting_Ads_Agreed"; }
 
@@ -91,7 +88,7 @@ void ResetConsent() {
 
 bool IsNeedTargetingAdsAgree(std::optional<std::string_view> cc) {
     const std::string country = cc ? std::string(*cc) : NativeInterface::GetCurrentLocaleID();
-    return std::ranges::count(kConsentCountries, country) > 0;
+    return device::IsConsentCountry(country);
 }
 
 bool IsConsentMissing() { return IsNeedTargetingAdsAgree() && !IsTOSAgreed(); }

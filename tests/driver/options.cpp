@@ -44,6 +44,10 @@ std::optional<fs::path> ReadArguments(const std::vector<std::string>& arguments,
             options.country = Strings::ToUpper(TakeOptionValue(rest, i));
         else if (rest[i] == "--arg")
             engine.arguments.push_back(TakeOptionValue(rest, i));
+        else if (rest[i] == "--ask-consent")
+            options.asksConsent = true;
+        else if (rest[i] == "--interstitials")
+            options.showsInterstitials = true;
         else if (rest[i] == "--scenario")
             options.isScenario = true;
         else if (rest[i].starts_with('-') || scriptFile)
@@ -96,6 +100,8 @@ const char* const Options::kHelp =
     "  --country CC      the device's country\n"
     "  --now TIME        the local time at start, as \"yyyy-MM-dd HH:mm:ss\"\n"
     "  --arg TEXT        an argument for the game itself\n"
+    "  --ask-consent     asks for consent as the game does; otherwise it counts as given\n"
+    "  --interstitials   lets interstitials load; the banner and rewarded videos always do\n"
     "  --scenario        runs SCRIPT as a test: a temporary data folder, seed 1, country US, 2026-03-10 12:00:00 UTC,\n"
     "                    and any logged exception fails it\n"
     "A script's first line may give options too: # options: --country DE\n";

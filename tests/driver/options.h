@@ -18,6 +18,8 @@ struct Options {
     Script script;
     std::string country;
     bool isScenario = false;
+    // Most scripts are about something else, so unless they ask, consent has been given and no interstitial loads.
+    bool asksConsent = false, showsInterstitials = false;
     // The data folder was made for this run, and goes with it.
     bool ownsDataFolder = false;
     // The command line.

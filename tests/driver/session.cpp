@@ -3,14 +3,22 @@
 #include <cmath>
 
 #include "app/start_up.h"
+#include "device/base/script.h"
 #include "device/launch_link.h"
 #include "engine/base/strings.h"
+#include "engine/io/prefs.h"
 #include "engine/time/clock.h"
 
 namespace drive {
 namespace {
 
 int FramesIn(double seconds) { return static_cast<int>(std::lround(std::min(seconds * 60, 1e9))); }
+
+void SkipConsent(Engine& engine) {
+    device::Script::Always("consent.isObtained", "yes");
+    // After the start-up hooks that may wipe the player's data.
+    engine.AddStartHook(StartPhase::AfterFirstScene, [] { Prefs::SetString("TOS_Agreed", "yes"); });
+}
 
 }  // namespace
 
@@ -25,6 +33,11 @@ Session::Session(Options& options) : script(options.script), options(options) {
     });
     device::launchLink = options.host.launchLink;
     PrepareGame(engine.emplace(options.host.engine));
+
+    if (!options.asksConsent) SkipConsent(*engine);
+    if (!options.showsInterstitials) device::Script::Always("ads.loadInterstitial", "never");
+    // The same phone on every machine.
+    device::Script::Always("system.memory", "4096");
 }
 
 void Session::Start() {

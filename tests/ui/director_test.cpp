@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "engine/base/strings.h"
 #include "engine/draw/capture.h"
 #include "engine/io/prefs.h"
@@ -9,6 +7,7 @@
 #include "engine/scene/engine_scenes.h"
 #include "engine/scene/templates.h"
 #include "style/frames.h"
+#include "support/ads.h"
 #include "support/frames.h"
 #include "ui/director/lookups.h"
 #include "ui/director/scene_graph.h"
@@ -173,23 +172,21 @@ TEST_F(Director, PopupShownDuringItsOwnHideComesBackAndClosesAgain) {
 }
 
 TEST_F(Director, InterstitialsComeBeforePopupsAndBetweenScreens) {
-    Action endAd;
-    AdsPort::IsPossibleToShowInterstitial = [](const std::string& zone, bool isEnter) {
-        return isEnter == (zone == "P");
-    };
-    AdsPort::ShowInterstitial = [&](const std::string& zone, bool, Action onClose) {
-        heard.push_back("ad:" + zone);
-        endAd = onClose;
-    };
+    PutResource("InterstitialZone", R"([{"Name": "A", "When": "OUT"}, {"Name": "P", "When": "IN"}])");
+    StartAds();
     Scene::ChangeTo("B");
     RunFrames(3);
-    EXPECT_EQ(Heard(), "A.leave ad:A A.left B.enter B.entered");
+    EXPECT_EQ(Heard(), "A.leave A.left B.enter B.entered");
+    Settle();
+    EXPECT_TRUE(SceneObject::FindActive("InterstitialAd"));
+    PressBack();
+    Settle();
 
     Scene::ShowPopup("P");
-    EXPECT_EQ(Settle(), "ad:P");
+    EXPECT_EQ(Settle(), "");
     EXPECT_FALSE(Scene::ClosePopup("P"));
-    endAd();
-    RunFrames();
+    PressBack();
+    RunFrames(2);
     EXPECT_EQ(TapAt(), "P.enter P.tap");
 }
 
@@ -231,7 +228,6 @@ TEST_F(Director, BannerBlockerAndTypedMessages) {
 }
 
 TEST_F(Director, EveryVideoAttemptEndsInOneReportAndARecheck) {
-    using enum AdsPort::VideoResult;
     using Fail = RewardVideoHandler::FAIL_TYPE;
     auto& video = Scene::CurrentScene()->Add<RewardVideoHandler>("zone");
     std::optional<Fail> failure;
@@ -239,27 +235,26 @@ TEST_F(Director, EveryVideoAttemptEndsInOneReportAndARecheck) {
     video.OnChangeActiveCallback.Subscribe(video, [&](bool isOn) { isOffered = isOn; });
     video.OnShowVideoFailCallback.Subscribe(video, [&](Fail type) { failure = type; });
     video.OnShowVideoSuccessCallback.Subscribe(video, [&](Action recheck) { recheck(); });
-    AdsPort::IsPossibleToShowVideo = [] { return true; };
+    StartAds(AdManagerMode::Video, 1024);
 
     const struct {
         bool isOnline, isAllowed;
-        AdsPort::VideoResult result;
+        const char *load, *show;
         std::optional<Fail> expected;
-    } cases[] = {{false, true, COMPLETE_SHOW, Fail::CONNECT_FAIL},
-                 {true, false, COMPLETE_SHOW, Fail::NOT_AVAILABLE},
-                 {true, true, USER_CANCELED, Fail::SHOW_VIDEO_FAIL},
-                 {true, true, LOAD_TIMEOUT, Fail::SHOW_VIDEO_FAIL},
-                 {true, true, COMPLETE_SHOW, std::nullopt}};
+    } cases[] = {{false, true, "fill", "complete", Fail::CONNECT_FAIL},
+                 {true, false, "fill", "complete", Fail::NOT_AVAILABLE},
+                 {true, true, "fill", "cancel", Fail::SHOW_VIDEO_FAIL},
+                 {true, true, "never", "complete", Fail::SHOW_VIDEO_FAIL},
+                 {true, true, "fill", "complete", std::nullopt}};
     for (const auto& c : cases) {
         using enum Application::Reachability;
         Application::OverrideReachability(c.isOnline ? Carrier : None);
         video.IsAllowVideoAds = [&] { return c.isAllowed; };
-        AdsPort::ShowVideo = [&](const std::string&, AdsPort::VideoCallback onClose) {
-            std::thread(onClose, c.result).join();
-        };
+        device::Script::Always("ads.loadRewarded", c.load);
+        device::Script::Always("ads.show", c.show);
         failure.reset();
         video.ShowVideoAds();
-        RunFor(1);
+        RunFor(c.load == std::string_view("never") ? 4 : 1);
         EXPECT_EQ(failure, c.expected);
         EXPECT_FALSE(isOffered);
         RunFor(1);

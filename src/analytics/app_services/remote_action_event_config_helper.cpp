@@ -1,27 +1,15 @@
 #include "analytics/app_services/remote_action_event_config_helper.h"
 
 #include "analytics/app_services/app_services_initializer.h"
+#include "analytics/app_services/remote_fetch_log.h"
 #include "engine/io/prefs.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/json/simple_json_converter.h"
-#include "platform/util/safe_convert_util.h"
 
 namespace {
 
 using device::RemoteConfig;
 using Json = nlohmann::ordered_json;
-
-const char* Describe(RemoteConfig::FetchEnd end) {
-    if (end == RemoteConfig::FetchEnd::Canceled) return "Fetch canceled.";
-    return end == RemoteConfig::FetchEnd::Faulted ? "Fetch encountered an error." : "Fetch completed successfully!";
-}
-
-void LogFailure(const RemoteConfig::LastFetch& fetch) {
-    if (fetch.reason == RemoteConfig::FailureReason::Throttled)
-        Debugger::Log("Fetch throttled until {}", fetch.throttledEndTime.Format(SafeConvertUtil::GENERAL_FORMAT));
-    else if (fetch.reason == RemoteConfig::FailureReason::Error)
-        Debugger::Log("Fetch failed for unknown reason");
-}
 
 }  // namespace
 
@@ -40,13 +28,11 @@ void RemoteActionEventConfigHelper::FetchDataAsync() {
 }
 
 void RemoteActionEventConfigHelper::FetchComplete(RemoteConfig::FetchEnd end) {
-    Debugger::Log(Describe(end));
-    switch (const auto fetch = RemoteConfig::Get().Info(); fetch.status) {
-        case RemoteConfig::FetchStatus::Success:
-            return RemoteConfig::Get().Activate(WhileAlive(*this, [this] { TakeFetched(); }));
-        case RemoteConfig::FetchStatus::Failure: TakeStored(); return LogFailure(fetch);
-        case RemoteConfig::FetchStatus::Pending: return Debugger::Log("Latest Fetch call still pending.");
-    }
+    const RemoteConfig::LastFetch fetch = RemoteConfig::Get().Info();
+    LogFetchOutcome(end, fetch);
+    if (fetch.status == RemoteConfig::FetchStatus::Failure) TakeStored();
+    if (fetch.status == RemoteConfig::FetchStatus::Success)
+        RemoteConfig::Get().Activate(WhileAlive(*this, [this] { TakeFetched(); }));
 }
 
 void RemoteActionEventConfigHelper::TakeFetched() {

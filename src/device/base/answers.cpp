@@ -1,6 +1,6 @@
 #include "device/base/answers.h"
 
-#include "engine/loop/application.h"
+#include "engine/loop/cover.h"
 #include "engine/tasks/task.h"
 
 namespace device {
@@ -15,11 +15,11 @@ void AnswerLater(Action answer) {
 }
 
 void BeginExcursion() {
-    if (excursions++ == 0) Application::ReportPause(true);
+    if (excursions++ == 0) Application::ReportCovered(true);
 }
 
 void EndExcursion() {
-    if (excursions > 0 && --excursions == 0) Application::ReportPause(false);
+    if (excursions > 0 && --excursions == 0) Application::ReportCovered(false);
 }
 
 void LeaveApp(Action onReturn) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio/audio_pause.h"
 #include "engine/audio/speaker.h"
 #include "engine/io/resources.h"
 #include "engine/loop/steps.h"
@@ -21,8 +22,15 @@ struct WaveClip final : SoundClip {
 
 const WaveClip& AsWave(const SoundClip& clip) { return static_cast<const WaveClip&>(clip); }
 
-// Runs while the application is not paused.
+// Runs while neither the application nor its audio is paused.
 Stopwatch listeningTime;
+bool isApplicationPaused = false, isAudioPaused = false;
+
+void ApplyPause() {
+    const bool isPaused = isApplicationPaused || isAudioPaused;
+    engine::Speaker::PauseDevice(isPaused);
+    isPaused ? listeningTime.Stop() : listeningTime.Start();
+}
 
 }  // namespace
 
@@ -124,8 +132,14 @@ void engine::StartAudio(bool usesDevice) {
 }
 
 void engine::PauseAudio(bool isPaused) {
-    Speaker::PauseDevice(isPaused);
-    isPaused ? listeningTime.Stop() : listeningTime.Start();
+    isApplicationPaused = isPaused;
+    ApplyPause();
+}
+
+bool AudioPause::IsOn() { return isAudioPaused; }
+
+void AudioPause::Set(bool isOn) {
+    if (std::exchange(isAudioPaused, isOn) != isOn) ApplyPause();
 }
 
 void engine::StopAudio() { Speaker::CloseDevice(); }

@@ -10,6 +10,7 @@
 #include "engine/base/console.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application_state.h"
+#include "engine/loop/cover.h"
 #include "engine/loop/steps.h"
 #include "engine/loop/window.h"
 #include "engine/scene/lifecycle.h"
@@ -25,7 +26,8 @@ constexpr int kNoExit = -1;
 struct State {
     std::vector<std::string> arguments;
     std::filesystem::path dataFolder;
-    bool isPaused = false;
+    // Paused is either of the other two.
+    bool isPaused = false, isAway = false, isCovered = false;
     bool hasFocus = true;
     int targetFrameRate = kDefaultFrameRate;
     std::optional<Reachability> reachability;
@@ -93,7 +95,14 @@ void engine::ReportFocus(bool hasFocus) {
     Lifecycle::SendFocus(hasFocus);
 }
 
-void Application::ReportPause(bool isPaused) {
+void Application::ReportCovered(bool isCovered) {
+    state.isCovered = isCovered;
+    ReportPause(state.isAway);
+}
+
+void Application::ReportPause(bool isAway) {
+    state.isAway = isAway;
+    const bool isPaused = isAway || state.isCovered;
     if (std::exchange(state.isPaused, isPaused) == isPaused) return;
     engine::PauseAudio(isPaused);
     pauseChanged.Raise(isPaused);

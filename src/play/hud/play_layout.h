@@ -6,7 +6,7 @@ struct PlayLayout {
     static constexpr float kBoardSide = 10;
     static constexpr float kKeywordCardHeight = 3;
     // After a clear every mode's board stands here, 7 units square, and the clear popup is laid out around it.
-    static constexpr float kClearedBoardY = -0.13f;
+    static constexpr float kClearedBoardY = 1.02f;
 
     // From the window's top edge down to the keyword card's, or to where the space above the board ends.
     float keywordCardTop;

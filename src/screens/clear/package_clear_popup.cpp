@@ -1,5 +1,6 @@
 #include "screens/clear/package_clear_popup.h"
 
+#include "ads/promotion/cross_promotion_manager.h"
 #include "data/game_utility.h"
 #include "engine/base/strings.h"
 #include "modules/sound/ks_sound_helper.h"
@@ -24,11 +25,11 @@ void PackageClearPopup::OnEnterPopup(const Param& param) {
     SetTheme(GameUtility::CurrentTheme());
     if (clear.type != TYPE::NORMAL) rewardVideo->CheckVideoAds();
     ShowPopupAnimation();
-    ClearPromotion::show.Raise(PromotionZone());
+    CrossPromotionManager::ShowIfPresent(PromotionZone(), CP_Mode::LINEUP);
 }
 
 void PackageClearPopup::OnLeavePopup() {
-    ClearPromotion::hide.Raise();
+    CrossPromotionManager::HideIfShown();
     RewardPopup::OnLeavePopup();
     HidePopupAnimation();
 }

@@ -6,12 +6,6 @@
 #include "style/theme.h"
 #include "ui/widgets/progress_bar.h"
 
-// Port: the line-up of the publisher's other apps, shown while a clear popup is open.
-namespace ClearPromotion {
-inline Event<const std::string&> show;
-inline Event<> hide;
-}  // namespace ClearPromotion
-
 // Base of the clear popups of a package's levels, entered with a ClearPopupParam: the package's progress fills up, and
 // after its last level a medal takes the board's place.
 class PackageClearPopup : public RewardPopup {

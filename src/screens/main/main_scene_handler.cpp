@@ -1,5 +1,6 @@
 #include "screens/main/main_scene_handler.h"
 
+#include "ads/promotion/cross_promotion_manager.h"
 #include "analytics/analytics_helper.h"
 #include "analytics/app_services/app_services_event.h"
 #include "data/game_utility.h"
@@ -53,10 +54,14 @@ void MainSceneHandler::OnEnterScene(const Param&) {
     GetSaveData().CurrentHiddenWordsBook();
     GameUtility::PlayBGM();
     ShowCoinsAndBookNotice();
+    CrossPromotionManager::ShowIfPresent("MainScene", CP_Mode::ROLLING);
     if (isUnlockDailyMission) OfferDailyPopup();
 }
 
-void MainSceneHandler::OnLeaveScene() { logo->Stop(); }
+void MainSceneHandler::OnLeaveScene() {
+    logo->Stop();
+    CrossPromotionManager::HideIfShown();
+}
 
 void MainSceneHandler::OnEscape() { Scene::QueuePopup("YesOrNoPopup", YesOrNoPopupHandler::TYPE::QUIT); }
 

@@ -7,10 +7,6 @@ namespace {
 
 using enum device::ScreenOrientation;
 
-bool IsLandscape(device::ScreenOrientation orientation) {
-    return orientation == LandscapeLeft || orientation == LandscapeRight;
-}
-
 }  // namespace
 
 void PopupCanvas::HidePopup(Component* popup) {

@@ -1,9 +1,9 @@
 // The popup stack.
 #include <ranges>
 
+#include "ads/ad_manager.h"
 #include "engine/tasks/waits.h"
 #include "modules/core/handlers.h"
-#include "ui/ads_port.h"
 #include "ui/director/director_state.h"
 
 namespace Scene {
@@ -31,10 +31,11 @@ SceneObject* TopShownPopup() {
 
 // True when an ad has played. It takes the place of the popup's animation.
 Task<bool> CoPlayInterstitialIfDue(std::string zone, bool isEnter) {
-    if (!AdsPort::IsPossibleToShowInterstitial(zone, isEnter)) co_return false;
-    Debugger::Assert(AdsPort::IsPossibleToShowInterstitial(zone, isEnter), "The interstitial is no longer due");
+    if (!AdManager::Instance().IsPossibleToShowInterstitial(zone, isEnter)) co_return false;
+    Debugger::Assert(AdManager::Instance().IsPossibleToShowInterstitial(zone, isEnter),
+                     "The interstitial is no longer due");
     const Promise<bool> closed;
-    AdsPort::ShowInterstitial(zone, isEnter, [closed] { closed.Resolve(true); });
+    AdManager::Instance().ShowInterstitial(zone, isEnter, [closed](Interstitial::Result) { closed.Resolve(true); });
     co_return co_await closed.Result();
 }
 

@@ -1,10 +1,10 @@
 // Changing screens, and the history.
+#include "ads/ad_manager.h"
 #include "analytics/analytics_helper.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
 #include "platform/tasks/task_manager.h"
 #include "platform/util/singleton.h"
-#include "ui/ads_port.h"
 #include "ui/director/director_state.h"
 #include "ui/transitions/transitions.h"
 
@@ -96,9 +96,9 @@ Transition& DefaultTransition() { return *Transitions().chosen; }
 
 Transition& SelectTransition(const std::string& sceneName, bool isEnter) {
     InterstitialTransition& interstitial = Transitions().interstitial;
-    if (AdsPort::IsPossibleToShowInterstitial(sceneName, true) && isEnter)
+    if (AdManager::Instance().IsPossibleToShowInterstitial(sceneName, true) && isEnter)
         interstitial.SetCond(sceneName, true);
-    else if (CurrentScene() && AdsPort::IsPossibleToShowInterstitial(CurrentScene()->Name(), false))
+    else if (CurrentScene() && AdManager::Instance().IsPossibleToShowInterstitial(CurrentScene()->Name(), false))
         interstitial.SetCond(CurrentScene()->Name(), false);
     else
         return DefaultTransition();

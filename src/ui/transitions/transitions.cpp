@@ -1,8 +1,8 @@
 #include "ui/transitions/transitions.h"
 
+#include "ads/ad_manager.h"
 #include "engine/tasks/waits.h"
 #include "modules/core/gui_scene_fader.h"
-#include "ui/ads_port.h"
 #include "ui/director/director_state.h"
 #include "ui/transitions/gui_scene_spotlight.h"
 
@@ -63,7 +63,8 @@ Routine InterstitialTransition::CoTransitionOut(float) {
     Debugger::Verbose("InterstitialTransition.CoTransitionOut");
     const std::string zone = sceneName;
     Debugger::AssertNotEmpty(zone, "InterstitialTransition sceneName");
-    Debugger::Assert(AdsPort::IsPossibleToShowInterstitial(zone, isEnter), "InterstitialTransition no ad is due");
-    AdsPort::ShowInterstitial(zone, isEnter, [this] { sceneName.clear(); });
+    Debugger::Assert(AdManager::Instance().IsPossibleToShowInterstitial(zone, isEnter),
+                     "InterstitialTransition no ad is due");
+    AdManager::Instance().ShowInterstitial(zone, isEnter, [this](Interstitial::Result) { sceneName.clear(); });
     co_await NextFrame{};
 }

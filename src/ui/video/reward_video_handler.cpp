@@ -1,5 +1,6 @@
 #include "ui/video/reward_video_handler.h"
 
+#include "ads/ad_manager.h"
 #include "engine/loop/application.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/platform.h"
@@ -15,7 +16,7 @@ bool IsOnline() { return Application::NetworkReachability() != Application::Reac
 }  // namespace
 
 bool RewardVideoHandler::IsAvailable() const {
-    return (!IsAllowVideoAds || IsAllowVideoAds()) && AdsPort::IsPossibleToShowVideo();
+    return (!IsAllowVideoAds || IsAllowVideoAds()) && AdManager::Instance().IsPossibleToShowVideo();
 }
 
 void RewardVideoHandler::CheckVideoAds() {
@@ -31,7 +32,7 @@ void RewardVideoHandler::ShowVideoAds() {
 
     MainThreadKeeper::Instance().Initialize();
     Platform::SetRecoverPoint("videoad");
-    AdsPort::ShowVideo(zoneName, [this, self = Owner(*this)](AdsPort::VideoResult result) {
+    AdManager::Instance().ShowVideo(zoneName, [this, self = Owner(*this)](Video::Result result) {
         MainThreadKeeper::AddQueue(WhileAlive(self, [this, result] { OnVideoClosed(result); }));
     });
 }
@@ -47,9 +48,9 @@ void RewardVideoHandler::ShowVideoAdsWithGuidePopup(const std::string& popupName
     if (!Scene::ShowPopup(popupName, std::move(param), onClose)) Fail(FAIL_TYPE::NOT_AVAILABLE);
 }
 
-void RewardVideoHandler::OnVideoClosed(AdsPort::VideoResult result) {
-    if (result == AdsPort::VideoResult::COMPLETE_SHOW) return Succeed();
-    if (result == AdsPort::VideoResult::LOAD_TIMEOUT) Scene::ShowPopup("NoVideoPopup");
+void RewardVideoHandler::OnVideoClosed(Video::Result result) {
+    if (result == Video::Result::COMPLETE_SHOW) return Succeed();
+    if (result == Video::Result::LOAD_TIMEOUT) Scene::ShowPopup("NoVideoPopup");
     Fail(FAIL_TYPE::SHOW_VIDEO_FAIL);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ads/units/ad_units.h"
 #include "engine/scene/scene_object.h"
-#include "ui/ads_port.h"
 
 // Offers a rewarded video for a screen or popup, and tells it when its video button may be shown.
 class RewardVideoHandler final : public Component {
@@ -29,7 +29,7 @@ public:
 
 private:
     bool IsAvailable() const;
-    void OnVideoClosed(AdsPort::VideoResult result);
+    void OnVideoClosed(Video::Result result);
     void Succeed();
     void Fail(FAIL_TYPE type);
     void CheckVideoAdsAfterShowSuccess(float delay);

@@ -6,6 +6,7 @@
 #include "driver/gestures.h"
 #include "driver/screen.h"
 #include "engine/base/strings.h"
+#include "engine/time/clock.h"
 
 namespace drive {
 namespace {
@@ -32,6 +33,12 @@ void TapControl(Session& session, const Arguments& arguments) {
     std::optional<Control> control;
     if (!session.RunUntil([&] { return (control = FindControl(arguments.Text())).has_value(); }, kTapPatience))
         throw Failure("no such control can be reached");
+    // One that is still sliding or growing into its place would be gone from under the finger.
+    const auto hasSettled = [&, frame = Time::FrameCount()] {
+        const auto now = FindControl(arguments.Text());
+        return Time::FrameCount() > frame && now && glm::distance(std::exchange(control, now)->point, now->point) < 1;
+    };
+    std::ignore = session.RunUntil(hasSettled, 0.5);
     Tap(session, control->point);
 }
 

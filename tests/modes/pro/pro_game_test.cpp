@@ -11,8 +11,8 @@
 #include "modes/pro/pro_views.h"
 #include "play/board/board_view.h"
 #include "play/session/button_fit.h"
+#include "support/ads.h"
 #include "support/frames.h"
-#include "ui/ads_port.h"
 #include "ui/director/scene_member.h"
 #include "ui/input/input_manager.h"
 #include "ui/templates.h"
@@ -49,11 +49,8 @@ struct ProGame : testing::Test {
         store.Initialize();
         InputManagerWithStylusPen::Instance();
         MainThreadKeeper::Instance().Initialize();
-        AdsPort::IsPossibleToShowVideo = [] { return true; };
-        AdsPort::ShowVideo = [this](const std::string&, AdsPort::VideoCallback onClose) {
-            ++videos;
-            onClose(AdsPort::VideoResult::COMPLETE_SHOW);
-        };
+        device::Script::Always("ads.show", "complete");
+        StartAds(AdManagerMode::Video);
         RegisterUiTemplates();
         RegisterBoardTemplates();
         RegisterProWordTemplates();
@@ -92,7 +89,6 @@ struct ProGame : testing::Test {
     }
 
     MarrowbyInstance store;
-    int videos = 0;
 };
 
 TEST_F(ProGame, HintsGoRoundTheKeywordsThenTheBonusWordsAndCostNothingAfterTheLast) {
@@ -140,7 +136,7 @@ TEST_F(ProGame, TheTutorialUnlocksAWandThatThePlayerAlreadyOwns) {
 TEST_F(ProGame, APlayerWhoCannotPayGetsAHintForAVideo) {
     Start();
     Press(*Hud().hint->core);
-    EXPECT_EQ(videos, 1);
+    EXPECT_EQ(AdManager::Instance().ImpressionCount(), 1);
     EXPECT_EQ(Tiles(), "X __|_ _|__|");
 }
 

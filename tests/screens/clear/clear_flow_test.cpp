@@ -13,8 +13,8 @@
 #include "play/pop/play_scene_view.h"
 #include "play/session/button_fit.h"
 #include "screens/clear/clear_pop_mode_popup.h"
+#include "support/ads.h"
 #include "support/frames.h"
-#include "ui/ads_port.h"
 #include "ui/director/scene.h"
 #include "ui/director/scene_member.h"
 #include "ui/input/input_manager.h"
@@ -58,11 +58,8 @@ struct ClearFlow : testing::Test {
         store.Initialize();
         InputManagerWithStylusPen::Instance();
         MainThreadKeeper::Instance().Initialize();
-        AdsPort::IsPossibleToShowVideo = [] { return true; };
-        AdsPort::ShowVideo = [this](const std::string& zone, AdsPort::VideoCallback onClose) {
-            zones.push_back(zone);
-            onClose(videoResult);
-        };
+        device::Script::Always("ads.show", "complete");
+        StartAds(AdManagerMode::Video);
 
         RegisterUiTemplates();
         RegisterBoardTemplates();
@@ -88,8 +85,6 @@ struct ClearFlow : testing::Test {
     }
 
     MarrowbyInstance store;
-    AdsPort::VideoResult videoResult = AdsPort::VideoResult::COMPLETE_SHOW;
-    std::vector<std::string> zones;
 };
 
 TEST_F(ClearFlow, TheThirdLevelPaysOnceForAVideoAndThenGoesOn) {
@@ -104,21 +99,21 @@ TEST_F(ClearFlow, TheThirdLevelPaysOnceForAVideoAndThenGoesOn) {
 
     RunFor(4);
     EXPECT_EQ(Coins(), 20);
-    EXPECT_THAT(zones, testing::ElementsAre("ClearPopModePopup_BonusPer3Lv"));
+    EXPECT_EQ(AdManager::Instance().ImpressionCount(), 1);
     EXPECT_EQ(Game().Level(), (LevelRef{0, 3}));
 }
 
 TEST_F(ClearFlow, ACancelledVideoPaysNothingAndMayBeTriedAgain) {
     Start(3);
     Solve();
-    videoResult = AdsPort::VideoResult::USER_CANCELED;
+    device::Script::Always("ads.show", "cancel");
     Tap(*Popup().rewardVideoButtonTr);
     RunFor(1);
     EXPECT_TRUE(Scene::ClosePopup("ConnectionErrorPopup"));
     RunFor(3);
     EXPECT_EQ(Coins(), 0);
 
-    videoResult = AdsPort::VideoResult::COMPLETE_SHOW;
+    device::Script::Always("ads.show", "complete");
     Tap(*Popup().rewardVideoButtonTr);
     RunFor(6);
     EXPECT_EQ(Coins(), 30);

@@ -19,8 +19,8 @@
 #include "screens/popups/coins/unlock_package_popup_handler.h"
 #include "screens/popups/notices/yes_or_no_popup_handler.h"
 #include "screens/popups/popup_views.h"
+#include "support/ads.h"
 #include "support/frames.h"
-#include "ui/ads_port.h"
 #include "ui/director/scene.h"
 #include "ui/director/scene_member.h"
 #include "ui/templates.h"
@@ -45,8 +45,8 @@ struct Popups : testing::Test {
     Popups() {
         Root::SetStaticInstance(SmallGame());
         store.Initialize();
-        AdsPort::IsPossibleToShowVideo = [] { return true; };
-        AdsPort::ShowVideo = [this](const std::string&, AdsPort::VideoCallback onClose) { onClose(videoResult); };
+        device::Script::Always("ads.show", "complete");
+        StartAds(AdManagerMode::Video);
 
         for (const auto build :
              {RegisterUiTemplates, RegisterBookTemplates, RegisterSpinnerTemplates, BuildStorePopup,
@@ -75,7 +75,6 @@ struct Popups : testing::Test {
     static const Data::PackageRecord& HardPackage() { return Root::Data().hardPackages[0].record(); }
 
     MarrowbyInstance store;
-    AdsPort::VideoResult videoResult = AdsPort::VideoResult::COMPLETE_SHOW;
     Param outcome;
 };
 
@@ -118,7 +117,7 @@ TEST_F(Popups, UnlockingTakesThePriceOrLeadsToTheStore) {
 
 TEST_F(Popups, OnlyAFinishedVideoGrantsTheFreeTry) {
     auto& unlock = Open<UnlockPackagePopupHandler>("UnlockPackagePopup", UnlockPackageParam{0, "Night Sky"});
-    videoResult = AdsPort::VideoResult::SHOW_FAILED;
+    device::Script::Always("ads.show", "fail");
     unlock.OnClickFreeTrial();
     RunFor(2);
     ASSERT_TRUE(Scene::IsPopupOpen("ConnectionErrorPopup"));
@@ -126,7 +125,7 @@ TEST_F(Popups, OnlyAFinishedVideoGrantsTheFreeTry) {
 
     Top<GamePopup>().OnEscape();
     RunFor(1);
-    videoResult = AdsPort::VideoResult::COMPLETE_SHOW;
+    device::Script::Always("ads.show", "complete");
     unlock.OnClickFreeTrial();
     RunFor(1);
     EXPECT_TRUE(HardPackage().isAllowFreeTrial);

@@ -1,11 +1,11 @@
 #include "screens/popups/options/options_popup.h"
 
+#include "ads/consent/ks_consent_helper.h"
 #include "data/game_utility.h"
 #include "data/wallet/marrowby.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "platform/platform.h"
 #include "play/session/popup_params.h"
-#include "screens/popups/popup_ports.h"
 #include "services/help/help.h"
 #include "ui/director/scene.h"
 
@@ -39,7 +39,7 @@ void OptionsPopup::OnClickContact() {
 void OptionsPopup::OnClickChangeConsent() {
     PlayTap();
     Scene::Lock();
-    PopupPorts::ShowOptOutAdsSetting(Scene::Unlock);
+    KSConsentHelper::ShowOptOutAdsSetting(Scene::Unlock);
 }
 
 void OptionsPopup::OnClickLevel() { TapAndClose(PauseOutcome::kLevel); }

@@ -1,0 +1,45 @@
+#include "ads/sdk/interstitial_impl.h"
+
+#include "ads/sdk/ad_reports.h"
+#include "ads/sdk/mediation_helper.h"
+#include "engine/audio/audio_pause.h"
+#include "platform/diagnostics/debugger.h"
+
+AdSdkInterstitialImpl::AdSdkInterstitialImpl(const std::string& key)
+    : AdSdkFullScreenUnit(
+          {AdType, device::AdsSdk::Format::Interstitial, "AdSdkInterstitialImpl", "Interstitial", "OnShow"},
+          AdSdkMediationHelper::kNetwork, key) {
+    Debugger::Assert(!key.empty(), "AdSdkInterstitialImpl key is null");
+}
+
+void AdSdkInterstitialImpl::Initialize() { Debugger::Log("AdSdkInterstitialImpl] Initialize"); }
+
+void AdSdkInterstitialImpl::Load(AdLoadCallback callback) {
+    AdSdkMediationHelper::DoWithInitSafety(WhileAlive(*this, [this, callback] {
+        if (status == Status::Loaded) Destroy();
+        if (!CanLoad())
+            return Debugger::Warning("AdSdkInterstitialImpl] Load(). Not loadable status : {}",
+                                     status == Status::Show ? "Show" : "Loading");
+        if (callback) admanagerCallback.OnAdLoad = callback;
+        status = Status::Loading;
+        RequestAd();
+    }));
+}
+
+void AdSdkInterstitialImpl::Show(const std::string& zone, Action onShown, CloseCallback onClosed) {
+    admanagerCallback.OnAdShown = std::move(onShown);
+    admanagerCallback.OnAdClosed = std::move(onClosed);
+    BeginShow(zone);
+}
+
+void AdSdkInterstitialImpl::OnOpened() {
+    AudioPause::Set(true);
+    CallIfSet(admanagerCallback.OnAdShown);
+}
+
+void AdSdkInterstitialImpl::ReportClose(Ending ending) {
+    Result result = ending == Ending::NotLoaded ? Result::NOT_LOADED : Result::SHOW_FAILED;
+    if (ending == Ending::Closed) result = isSuccess ? Result::CLICKED : Result::CLOSED;
+    if (result == Result::CLICKED) AdReports::ReportClick("interstitial", networkAdapterName, targetZone);
+    CallIfSet(std::exchange(admanagerCallback.OnAdClosed, nullptr), result);
+}
