@@ -4,6 +4,7 @@
 #include "engine/base/guard.h"
 #include "holiday/holiday_views.h"
 #include "modes/pro/pro_views.h"
+#include "modes/smart/play_scene_view.h"
 #include "play/board/board_view.h"
 #include "play/classic/play_scene_view.h"
 #include "play/pop/play_scene_view.h"
@@ -40,6 +41,7 @@ void BuildViews() {
         BuildPopModePlayScene,
         BuildClassicPlayScene,
         BuildProModePlayScene,
+        BuildSmartModePlayScene,
 
         // Clear popups
         BuildClearHolidayMissionPopup,
@@ -80,6 +82,7 @@ void RegisterTemplates() {
 
         // Boards
         RegisterBoardTemplates,
+        RegisterSmartTemplates,
 
         // Words and tutorials
         RegisterProWordTemplates,

@@ -1,6 +1,7 @@
 #include "driver/board.h"
 
 #include "engine/scene/collider.h"
+#include "modes/smart/rolling_area.h"
 #include "play/board/letter.h"
 #include "play/session/board_game.h"
 
@@ -12,15 +13,19 @@ const BoardGame* RunningGame() {
     return games.empty() ? nullptr : games.front();
 }
 
-Ray RayTo(const Letter& tile) {
-    const Camera& camera = *Camera::Of(tile);
-    return camera.RayThrough(camera.WorldToScreen(tile.Position()));
+Ray RayTo(const Component& thing) {
+    const Camera& camera = *Camera::Of(thing);
+    return camera.RayThrough(camera.WorldToScreen(thing.Position()));
+}
+
+bool IsAnyAreaRolling() {
+    return std::ranges::any_of(SceneObject::FindAll<SmartMode::RollingArea>(), &SmartMode::RollingArea::IsRolling);
 }
 
 bool CanPress(const BoardGame& game, const Letter& tile) {
     // A board that is still growing moves away under the finger.
     const bool hasFullSize = game.Grid().WorldScale().x > 0.99f;
-    return hasFullSize && game.TakesBoardInput() && game.IsCorrectInput(RayTo(tile)) &&
+    return hasFullSize && !IsAnyAreaRolling() && game.TakesBoardInput() && game.IsCorrectInput(RayTo(tile)) &&
            game.Grid().PickPressed(RayTo(tile)) == &tile;
 }
 
@@ -51,6 +56,26 @@ std::vector<Stroke> StrokesOfWords() {
         if (stroke && StrokeBetween(cells.back(), cells.front())) strokes.push_back(*stroke);
     }
     return strokes;
+}
+
+std::optional<Vec2> HubOfAreaAt(Point cell) {
+    if (!StrokeBetween(cell, cell)) return std::nullopt;
+    for (const auto* area : SceneObject::FindAll<SmartMode::RollingArea>())
+        if (area->Extent().Contains(cell)) return RayTo(*area->hub).screen;
+    return std::nullopt;
+}
+
+std::optional<Vec2> HubOfScrambledArea() {
+    const BoardGame* game = RunningGame();
+    if (!game) return std::nullopt;
+    for (const Data::Keyword& word : game->UnfoundWords()) {
+        for (int i = 0; const char letter : word.Letters()) {
+            const Letter* tile = game->Grid().GetLetter(word.location, i++);
+            if (!tile || tile->Text() == std::string{letter}) continue;
+            if (const auto hub = HubOfAreaAt(tile->Cell())) return hub;
+        }
+    }
+    return std::nullopt;
 }
 
 int UnfoundWordCount() {

@@ -18,4 +18,9 @@ std::optional<Stroke> StrokeBetween(Point from, Point to);
 std::vector<Stroke> StrokesOfWords();
 int UnfoundWordCount();
 
+// Where to tap to turn the rolling area that holds the cell. Nothing unless it would turn right now.
+std::optional<Vec2> HubOfAreaAt(Point cell);
+// The same for an area that shows an unfound word a wrong letter.
+std::optional<Vec2> HubOfScrambledArea();
+
 }  // namespace drive

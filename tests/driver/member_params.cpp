@@ -119,6 +119,7 @@ Param ParamOf(const std::string& name, const Arguments& arguments) {
         {"PopModePlayScene", Level},
         {"ProModePlayScene", Level},
         {"GlyphwoodPlayScene", Level},
+        {"SmartModePlayScene", Level},
 
         // Clear popups
         {"ClearHolidayMissionPopup", MissionResult},

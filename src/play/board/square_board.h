@@ -14,6 +14,9 @@ public:
     void ResetBoard() override;
     int Size() const { return Width(); }
 
+    // The tile that a word has in that cell of its location, wherever the tile is just now. Null off the board.
+    virtual Letter* TileMeantFor(Point cell) const { return At(cell); }
+
     // Pure letters belong to no word; they are what the pinwheel throws away.
     virtual void CheckAndSavePureLetter(const std::vector<Data::Keyword>& words);
     bool IsRemainPureLetter() const { return !pureLetters.empty(); }

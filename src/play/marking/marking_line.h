@@ -21,6 +21,7 @@ public:
     void EraseMarking() { Init(false); }
     // In reading order; they bounce with the line.
     void SetMarkedLetters(Tiles letters) { markedLetters = std::move(letters); }
+    const Tiles& MarkedLetters() const { return markedLetters; }
     MarkingLine& Copy() const;
 
     Sequence AnimateScaleUpDown(float delay);

@@ -111,7 +111,7 @@ void WordSearchGame::FlyHiddenLetters(KeywordBase& found) {
         keywordBoard->OpenHiddenLetter(landed);
     });
     for (const Data::HiddenLetter& uncovered : found.HiddenLetters()) {
-        const Letter* tile = letterBoard->GetLetter(found.Location(), uncovered.letterIdx);
+        const Letter* tile = letterBoard->TileMeantFor(found.Location().CellOf(uncovered.letterIdx));
         const HiddenWordLetter* slot = keywordBoard->SlotOf(uncovered);
         if (!tile || !slot) continue;
         FindHiddenLetterEffect::Create(*tile, uncovered, letterBoard->Object())
@@ -147,7 +147,7 @@ void WordSearchGame::UseBasicHint() {
         if (!keywordBoard->IsRemainHintPoint()) uiManager->hint->AnimateDisable();
         return;
     }
-    if (Letter* tile = letterBoard->At(entry->GetHintPoint())) {
+    if (Letter* tile = letterBoard->TileMeantFor(entry->GetHintPoint())) {
         tile->AnimateHint();
         Charge(kHintPayment);
     }

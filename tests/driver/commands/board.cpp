@@ -15,6 +15,8 @@ namespace {
 
 // Long enough for a daily mission's board to scroll a word into view.
 constexpr double kPatience = 60;
+// Of rolling areas, for one word.
+constexpr int kMostTurns = 24;
 
 Point CellAt(const Arguments& arguments, size_t index) {
     const Arguments parts{Strings::Split(arguments.Word(index), ',')};
@@ -31,8 +33,24 @@ void DragBetweenCells(Session& session, const Arguments& arguments) {
     Swipe(session, stroke->from, stroke->to);
 }
 
+void TurnArea(Session& session, const Arguments& arguments) {
+    const Point cell = CellAt(arguments, 0);
+    if (!session.RunUntil([&] { return HubOfAreaAt(cell).has_value(); }, kPatience))
+        throw Failure("no area turns there");
+    Tap(session, *HubOfAreaAt(cell));
+}
+
+void UncoverAWord(Session& session) {
+    for (int turns = 0; turns <= kMostTurns; ++turns) {
+        if (!session.RunUntil([] { return !StrokesOfWords().empty() || HubOfScrambledArea(); }, kPatience)) break;
+        if (!StrokesOfWords().empty()) return;
+        Tap(session, *HubOfScrambledArea());
+    }
+    throw Failure("no word can be dragged");
+}
+
 void FindOneWord(Session& session) {
-    if (!session.RunUntil([] { return !StrokesOfWords().empty(); }, kPatience)) throw Failure("no word can be dragged");
+    UncoverAWord(session);
     const int before = UnfoundWordCount();
     const Stroke stroke = StrokesOfWords().front();
     Swipe(session, stroke.from, stroke.to, 4);
@@ -74,7 +92,8 @@ void ExpectLine(Session&, const Arguments& arguments) {
 Commands BoardCommands() {
     return {
         {"drag C,R C,R", "drags from one cell of the board to another, counted from 0,0", DragBetweenCells},
-        {"solve [N]", "drags the next N unfound words, or all", Solve},
+        {"solve [N]", "drags the next N unfound words, or all, turning rolling areas where it must", Solve},
+        {"turn C,R", "taps the hub of the rolling area that holds the cell", TurnArea},
         {"expect-unfound N", "that many words are left to find", ExpectUnfound},
         {"expect-thrown N", "the pinwheel has thrown that many tiles", ExpectThrown},
         {"expect-line C,R C,R", "the line of a found word covers both cells", ExpectLine},

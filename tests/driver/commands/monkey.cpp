@@ -44,6 +44,7 @@ void SwipeAnywhere(Monkey& monkey) {
 // Either way round.
 void DragAWord(Monkey& monkey) {
     const auto strokes = StrokesOfWords();
+    if (const auto hub = HubOfScrambledArea(); hub && monkey.random.Range(0, 2) == 0) return Tap(monkey.session, *hub);
     if (strokes.empty()) return TapAControl(monkey);
     auto [from, to] = monkey.AnyOf(strokes);
     if (monkey.random.Range(0, 4) == 0) std::swap(from, to);

@@ -2,9 +2,12 @@
 #include "app/director.h"
 #include "app/level_skip.h"
 #include "data/game_utility.h"
+#include "data/levels/data_builder.h"
 #include "data/levels/data_container.h"
+#include "data/system_config.h"
 #include "driver/command.h"
 #include "driver/member_params.h"
+#include "engine/io/resources.h"
 #include "ui/director/handlers.h"
 #include "ui/director/scene.h"
 
@@ -53,6 +56,14 @@ void Open(Session& session, const Arguments& arguments) {
     AwaitRest(session);
 }
 
+// As the developer's switch on the main screen does it, which knows only two of the sets.
+void DataSet(Session& session, const Arguments& arguments) {
+    AwaitRest(session);
+    if (!Resources::PathOf(DataBuilder::ResourceName(arguments.Word(0)))) throw Failure("there is no such data set");
+    SystemConfig::SetDataSet(arguments.Word(0));
+    Root::Reload();
+}
+
 void SelectLevelData() {
     if (Root::GetPostfix().empty()) Root::SetPostfix("MASTER");
 }
@@ -93,6 +104,7 @@ Commands ScreenCommands() {
     return {
         {"await NAME", "waits up to 60 s until that screen or popup is on top and takes input", Await},
         {"open NAME [ARG...]", "opens a screen, popup or overlay directly; see member_params.cpp", Open},
+        {"data-set NAME", "loads the levels of A, B or C, until the process ends; best at the main screen", DataSet},
         {"cleared LEVELS [KIND]", "stores that many normal, hard or pro levels as cleared", Cleared, false},
         {"cleared-packages COUNT", "the same for whole normal packages", ClearedPackages, false},
         {"theme normal|christmas", "stores the player's theme", Theme, false},

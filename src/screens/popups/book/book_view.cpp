@@ -1,7 +1,6 @@
 // The hidden-words and extra-words popups, their cells, and the banner that announces a milestone.
 #include "data/system_config.h"
 #include "engine/scene/templates.h"
-#include "play/classic/game_manager.h"
 #include "screens/popups/book/extra_words_popup_handler.h"
 #include "screens/popups/book/hidden_bonus_overlay_handler.h"
 #include "screens/popups/book/hidden_words_popup_handler.h"
@@ -187,9 +186,6 @@ void BuildHiddenBonusOverlay() {
     AddLabel(banner, "A bonus is waiting for you!", {-3.15f, -0.42f}, Note().Left());
     AddButton(banner, {3.75f, 0},
               {.caption = "CHECK", .size = kSmallButton, .onClick = [&] { overlay.OnClickCheck(); }});
-
-    // The screens are built before the overlays.
-    for (GameManager* game : SceneObject::FindAll<GameManager>(Search::All)) overlay.gameManager = game;
 }
 
 void RegisterBookTemplates() {

@@ -5,7 +5,7 @@
 #include "data/overlay_queue.h"
 #include "modules/sound/clips.h"
 #include "modules/sound/ks_sound_helper.h"
-#include "play/classic/game_manager.h"
+#include "play/session/word_search_game.h"
 
 namespace {
 constexpr float kSlideTime = 0.3f;
@@ -30,5 +30,6 @@ void HiddenBonusOverlayHandler::OnClickCheck() {
     KSSoundHelper::Play(Clips::kButtonTap);
     StopAnimation();
     OverlayQueue::CloseOverlay(ObjectName());
-    if (gameManager) gameManager->ShowHiddenWordsPopup();
+    // The classic and the smart game both announce milestones; only the one being played is found.
+    for (WordSearchGame* gameManager : SceneObject::FindAll<WordSearchGame>()) gameManager->ShowHiddenWordsPopup();
 }

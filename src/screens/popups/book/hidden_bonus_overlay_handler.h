@@ -3,8 +3,6 @@
 #include "engine/draw/sprite.h"
 #include "ui/director/handlers.h"
 
-class GameManager;
-
 // A banner that slides in over play to say that the book has reached a milestone, whose word count is its parameter.
 // It holds the overlay queue until its check button is tapped.
 class HiddenBonusOverlayHandler final : public OverlayHandler {
@@ -19,8 +17,6 @@ public:
     Handle<Sprite> collectLabel;
     // Hidden, and shown.
     float fromY = 0, toY = 0;
-    // Opens the book.
-    Handle<GameManager> gameManager;
 
 private:
     Sequence slide;
