@@ -8,6 +8,11 @@ std::string GameManager::StageName() const {
     return StageLog::StageName("003_SMARTMODE", 0, PackageData().name, level.levelIdx, LevelData().author);
 }
 
+void GameManager::OnBoardsLoaded() {
+    for (const Data::Keyword& word : WordBoard().Words())
+        if (!WordBoard().Found().Match(word.Letters())) Board().RecoverClueCounts(word);
+}
+
 bool GameManager::TakePress(const Ray& ray) {
     const BoxCollider* hit = Raycast(ray);
     for (const auto& area : Board().RollingAreas()) {

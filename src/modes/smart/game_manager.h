@@ -14,6 +14,7 @@ public:
 
 private:
     std::string StageName() const override;
+    void OnBoardsLoaded() override;
     bool TakePress(const Ray& ray) override;
     void MatchSelection(const Selection& selection) override;
     void ProcessMarkingSuccess(KeywordBase& matchedKeyword, const Tiles& tiles, bool isReverse) override;

@@ -56,6 +56,12 @@ void LetterBoard::CheckClueLetter(const Tiles& found, Action callback) {
     std::erase_if(clueLetters, [](const auto& clue) { return clue->IsEmpty(); });
 }
 
+void LetterBoard::RecoverClueCounts(const Data::Keyword& found) {
+    for (const Point cell : found.Cells())
+        if (auto* clue = dynamic_cast<ClueLetter*>(TileMeantFor(cell))) clue->DecreaseCount();
+    std::erase_if(clueLetters, [](const auto& clue) { return clue->IsEmpty(); });
+}
+
 // Rolling areas
 
 void LetterBoard::CreateArea(const Data::AreaInfo& info, const Data::Level& level) {

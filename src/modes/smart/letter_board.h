@@ -23,6 +23,8 @@ public:
 
     // Counts down the clues on a found word, and calls back when their effects have ended.
     void CheckClueLetter(const Tiles& found, Action callback);
+    // The same without effects, for a word that was found on an earlier visit.
+    void RecoverClueCounts(const Data::Keyword& found);
 
 private:
     Letter& CreateLetter(char character, int index, SceneObject& parent) override;

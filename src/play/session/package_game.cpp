@@ -50,6 +50,7 @@ void PackageGame::StartGame(int packIdx, int lvIdx, MODE mode) {
     gate.Start();
     OnLevelStarting(*data);
     LoadBoards(*data);
+    OnBoardsLoaded();
     rewardVideo->CheckVideoAds();
     PlaceButtons();
     PlayStart();

@@ -51,6 +51,8 @@ protected:
     virtual TutorialTargets TargetsForTutorial() const = 0;
     // The level is chosen, and nothing is loaded or restored yet.
     virtual void OnLevelStarting(const Data::Level&) {}
+    // The finds of an earlier visit are back too.
+    virtual void OnBoardsLoaded() {}
     // The buttons have their places: at the start, or a second later.
     virtual void OnButtonsFitted() = 0;
     virtual void PrepareTutorialLevel() {}
