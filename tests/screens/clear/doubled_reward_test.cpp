@@ -8,6 +8,7 @@
 #include "play/hud/hud_view.h"
 #include "screens/clear/clear_bonus_challenge_popup.h"
 #include "screens/clear/clear_popup.h"
+#include "support/ads.h"
 #include "support/frames.h"
 #include "ui/coins/coin_counter.h"
 #include "ui/director/scene.h"
@@ -32,8 +33,8 @@ struct DoubledReward : testing::Test {
         store.Initialize();
         InputManagerWithStylusPen::Instance();
         MainThreadKeeper::Instance().Initialize();
-        AdsPort::IsPossibleToShowVideo = [] { return true; };
-        AdsPort::ShowVideo = [](auto, AdsPort::VideoCallback onClose) { onClose(AdsPort::VideoResult::COMPLETE_SHOW); };
+        device::Script::Always("ads.show", "complete");
+        StartAds(AdManagerMode::Video);
 
         RegisterUiTemplates();
         topBar = AddPlayTopBar(AddScreen<PlainScreen>("Play").Object(), {}, {});

@@ -23,7 +23,8 @@ public:
         root.Add<FindAndLocalizeAllText>();
         root.Add<FrameLayout>([&panel = dialog.panel, height](Rect frame) {
             constexpr float kBelowLogo = 1.3f;
-            panel.SetLocalY(std::min(0.f, std::max(kBelowLogo - height / 2, frame.min.y + height / 2 + kMargin)));
+            const float belowLogo = kBelowLogo - height / 2;
+            panel.SetLocalY(belowLogo - height / 2 > frame.min.y + kMargin ? belowLogo : 0);
         });
         dialog.panel.SetLocalScale(0.9f);
         dialog.panel.ScaleTo(1, 0.35f).SetEase(Ease::OutBack);
