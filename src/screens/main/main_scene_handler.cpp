@@ -16,6 +16,7 @@
 #include "screens/daily/daily_offers.h"
 #include "screens/popups/notices/guide_popups.h"
 #include "screens/popups/notices/yes_or_no_popup_handler.h"
+#include "services/storeupdate/store_update_checker.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ void LogFirstSelect(const char* choice) {
 
 // From 1 at a phone's shape to 1.3 at a tablet's.
 float SubBackgroundScale(float screenRatio) { return std::max(screenRatio - 0.58f, 0.f) * 0.3f / 0.1696f + 1; }
+
+Routine OfferUpdate() {
+    const bool isNeeded = co_await StoreUpdateChecker::IsNeedUpdateAsync(5);
+    if (isNeeded) Scene::QueuePopup("UpdatePopup");
+}
 
 }  // namespace
 
@@ -56,6 +62,7 @@ void MainSceneHandler::OnEnterScene(const Param&) {
     ShowCoinsAndBookNotice();
     CrossPromotionManager::ShowIfPresent("MainScene", CP_Mode::ROLLING);
     if (isUnlockDailyMission) OfferDailyPopup();
+    StartRoutine(OfferUpdate());
 }
 
 void MainSceneHandler::OnLeaveScene() {

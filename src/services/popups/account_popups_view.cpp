@@ -1,5 +1,6 @@
 #include "services/popups/account_popups_view.h"
 
+#include "ads/consent/text/find_and_localize_all_text.h"
 #include "modules/lock/indicator_with_message.h"
 #include "services/popups/account_deletion_root_popup.h"
 #include "services/popups/session_expired.h"
@@ -16,26 +17,18 @@ constexpr float kSessionDepth = kDeletionDepth + 10;
 // In every language: it must be typed on any keyboard.
 constexpr char kConfirmWord[] = "DELETE";
 
-// The localizer fills each label from the row of the consent string table that its object is named after.
-void Localize(Label& label, const std::string& key) {
-    label.Object().SetName(key);
-    label.SetText(key);
-}
-
-void AddText(SceneObject& parent, const std::string& key, Place at, const Type& type) {
-    Localize(AddLabel(parent, "", at, type), key);
-}
-
+// Titles and captions here are keys of the consent string table.
 Dialog AddLocalizedDialog(SceneObject& root, DialogSpec spec) {
+    root.Add<FindAndLocalizeAllText>();
     Dialog dialog = AddDialog(root, spec);
-    Localize(*dialog.title, spec.title);
+    SetLocalizationKey(*dialog.title, spec.title);
     return dialog;
 }
 
 // Along the bottom of the dialog.
 Button& AddFooterButton(const Dialog& dialog, ButtonSpec spec) {
     Button& button = AddButton(dialog.panel, {0, dialog.body.min.y + spec.size.y / 2}, spec);
-    Localize(*button.caption, spec.caption);
+    SetLocalizationKey(*button.caption, spec.caption);
     return button;
 }
 
@@ -54,8 +47,8 @@ Toggle& AddNotice(SceneObject& panel, std::string name, const std::string& key, 
     AddPlate(panel, {0, y}, size);
     const float boxX = 0.75f - size.x / 2, textWidth = size.x - 1.8f;
     Toggle& toggle = AddCheckbox(panel, std::move(name), {boxX, y});
-    AddText(toggle.Object(), key, {0.7f, 0},
-            Body().Sized(0.4f).Left().Wrapped(textWidth).Fitted(textWidth, size.y - 0.3f));
+    AddLocalizedLabel(toggle.Object(), key, {0.7f, 0},
+                      Body().Sized(0.4f).Left().Wrapped(textWidth).Fitted(textWidth, size.y - 0.3f));
     BoxCollider& box = *toggle.Object().Get<BoxCollider>();
     box.size = size;
     box.center.x = -boxX;
@@ -67,7 +60,7 @@ void BuildConsent(SceneObject& root, Vec2 size, float rowHeight) {
     const Dialog dialog = AddStepDialog(popup, size, "AccountDeletionContinue");
     const Vec2 row(dialog.body.Width(), rowHeight);
     const auto rowY = [&](int index) { return dialog.body.max.y + 0.2f - row.y / 2 - index * (row.y + 0.25f); };
-    AddText(dialog.panel, "AccountDeletionIntro", {0, rowY(0)}, Body().Wrapped(row.x).Fitted(row.x, row.y));
+    AddLocalizedLabel(dialog.panel, "AccountDeletionIntro", {0, rowY(0)}, Body().Wrapped(row.x).Fitted(row.x, row.y));
     popup.dataNoticeToggle = AddNotice(dialog.panel, "dataNotice", "AccountDeletionDataNotice", rowY(1), row);
     popup.subscribeNoticeToggle =
         AddNotice(dialog.panel, "subscribeNotice", "AccountDeletionSubscribeNotice", rowY(2), row);
@@ -77,7 +70,8 @@ void BuildConfirm(SceneObject& root) {
     auto& popup = root.Add<AccountDeletionConfirmPopup>();
     const Dialog dialog = AddStepDialog(popup, {9, 9.6f}, "AccountDeletionDelete");
     const float width = dialog.body.Width();
-    AddText(dialog.panel, "AccountDeletionConfirmGuide", {0, 1.9f}, Body().Wrapped(width).Fitted(width, 1.8f));
+    AddLocalizedLabel(dialog.panel, "AccountDeletionConfirmGuide", {0, 1.9f},
+                      Body().Wrapped(width).Fitted(width, 1.8f));
     popup.confirmAnswer = AddLabel(dialog.panel, kConfirmWord, {0, 0.35f}, Title().Colored(ShadeOf(Hue::Red)));
     popup.inputField = AddTextField(dialog.panel, "confirmWord", {0, -1.25f}, {kWideButton.x, 1.2f});
     popup.inputField->maxLength = 12;
@@ -90,7 +84,7 @@ void BuildNotice(SceneObject& root, const std::string& key, std::string_view ico
     const Dialog dialog = AddLocalizedDialog(root, {.title = key + "Title", .size = {9, 9}, .hue = hue});
     const float width = dialog.body.Width();
     AddIcon(dialog.panel, icon, {0, 1.65f}, 1.4f, ShadeOf(hue));
-    AddText(dialog.panel, key + "Message", {0, -0.65f}, Body().Wrapped(width).Fitted(width, 2.6f));
+    AddLocalizedLabel(dialog.panel, key + "Message", {0, -0.65f}, Body().Wrapped(width).Fitted(width, 2.6f));
     popup.okBtn = AddFooterButton(
         dialog, {.name = "ok", .caption = "AccountOk", .hue = Hue::Blue, .onClick = [&] { popup.OnClickOk(); }});
 }
