@@ -99,6 +99,15 @@ TEST_F(ServerClock, AJsonReplyOfAnyOtherShapeIsAFailedAttempt) {
     }
 }
 
+TEST_F(ServerClock, ASwitchAlsoEndsTheOldSourcesRetries) {
+    test::PutSettings({{"time", {{"ntpHost", "127.0.0.1:9"}}}});
+    ServerTime::Instance().SwitchToNtp();
+    ASSERT_TRUE(test::RunUntil([&] { return !states.empty(); }));
+    ServerTime::Instance().SwitchToKestrova();
+    test::RunFor(5);
+    EXPECT_THAT(states, ElementsAre(Receiving));
+}
+
 TEST_F(ServerClock, TakesOnlyAWholeStampedSntpPacket) {
     const int udp = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -54,7 +54,11 @@ Task<TimeReading> NtpTimeGetter::GetTime() {
     const std::string server = device::Settings::Text("time.ntpHost");
     if (server.empty()) co_return TimeReading{};
     auto exchange = Network::OnWorker<std::string>([server] { return Exchange(server); });
-    co_return ParseNetworkTime(co_await exchange);
+    const CancelToken token = BeginFetch();
+    // The getter itself may be gone after this.
+    const std::string answer = co_await exchange;
+    token.ThrowIfCanceled();
+    co_return ParseNetworkTime(answer);
 }
 
 }  // namespace VantorModule::TimeUtility::Implements

@@ -67,6 +67,7 @@ void ServerTime::SwitchToFunctionAPI(const std::string& databaseUrl, const std::
 
 void ServerTime::Install(std::unique_ptr<BaseTimeGetter> source, const std::optional<std::string>& checkUrl) {
     if (prevCheckerKey) NetworkChecker::RemoveChecker(*std::exchange(prevCheckerKey, std::nullopt));
+    fetchRuns.Renew();
     if (timeGetter) timeGetter->Dispose();
     timeGetter = std::move(source);
 
@@ -81,7 +82,7 @@ void ServerTime::Install(std::unique_ptr<BaseTimeGetter> source, const std::opti
 
 void ServerTime::NetworkStateChanged(bool reachable) {
     if (reachable)
-        StartRoutine(Owner::App(), RunGetServerTime());
+        StartRoutine(fetchRuns, RunGetServerTime());
     else
         FallBackOnDevice();
 }

@@ -60,6 +60,8 @@ private:
     bool isCheater;
     std::optional<int> prevCheckerKey;
     std::unique_ptr<BaseTimeGetter> timeGetter;
+    // They end with their source, also between two attempts.
+    Scope fetchRuns;
 };
 
 }  // namespace VantorModule::TimeUtility

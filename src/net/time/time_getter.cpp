@@ -36,9 +36,13 @@ TimeReading ReadJson(const std::string& text) {
 
 }  // namespace
 
-Task<TimeReading> BaseTimeGetter::Fetch(std::string url, TimeReading (*read)(const std::string& text)) {
+CancelToken BaseTimeGetter::BeginFetch() {
     InvokeCancelTokenSource();
-    const CancelToken token = cancelTokenSrc.Token();
+    return cancelTokenSrc.Token();
+}
+
+Task<TimeReading> BaseTimeGetter::Fetch(std::string url, TimeReading (*read)(const std::string& text)) {
+    const CancelToken token = BeginFetch();
     if (url.empty()) co_return TimeReading{};
     // The getter itself may be gone after this.
     const auto response = co_await WebRequestHelper::Get(url, kFetchTimeout);

@@ -28,7 +28,9 @@ public:
     virtual void Dispose() { InvokeCancelTokenSource(); }
 
 protected:
-    // Gets the url and reads its text. It cancels the fetch before it.
+    // Cancels the fetch before this one.
+    CancelToken BeginFetch();
+    // Gets the url and reads its text.
     Task<TimeReading> Fetch(std::string url, TimeReading (*read)(const std::string& text));
 
 private:
