@@ -88,6 +88,8 @@ TEST_F(TwoPlayers, OpenPlayFinishAndRematch) {
     }
     guest.Close(false);
     Hear({"closed by opponent yes"}, {"closed by opponent no"});
+    Match::OnSend.Subscribe(here, [](const std::any&) { ADD_FAILURE() << "sent without a match"; });
+    Match::Send("too late"s);
     EXPECT_EQ(test::Logged("packet.reqfin dupplicated"), 2);
     EXPECT_EQ(test::Logged("[ASSERT]"), 0);
 }

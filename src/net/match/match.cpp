@@ -56,6 +56,7 @@ void Ready(std::any userData, std::any pkt, ReadyCallback callback) {
 void Send(const std::any& msg) {
     const auto active = Active();
     if (!active) return;
+    if (!IsOpen()) return Debugger::Log("Match.Send : no match is open");
     active->Send(msg);
     OnSend.Raise(msg);
 }
