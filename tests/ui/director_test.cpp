@@ -219,7 +219,7 @@ TEST_F(Director, EngineSceneChangeForgetsTheOldMembers) {
 
 TEST_F(Director, BannerBlockerAndTypedMessages) {
     Scene::BlockBanner(Scene::SceneCamera());
-    Scene::SceneCamera()->SetLocalZ(-10);
+    Scene::CurrentScene()->AddChild("control", {0, -9, -5}).Add<BoxCollider>(Vec2(4, 4));
     EXPECT_EQ(Raycast(Vec2(270, 70)), Scene::SceneCamera()->Object().Get<BoxCollider>());
     EXPECT_NE(Raycast(Vec2(270, 80)), Scene::SceneCamera()->Object().Get<BoxCollider>());
     EXPECT_FALSE(Scene::SendMessage<IPopupWnd>("OnEscape"));

@@ -12,6 +12,8 @@ namespace Scene {
 namespace {
 
 constexpr float kBannerShare = 0.078125f;
+// Nearer than any control, and behind the curtain.
+constexpr float kBlockerZ = -800;
 
 template <class Part>
 Rect GrownBy(Rect bounds, SceneObject& object) {
@@ -34,6 +36,8 @@ void BlockBanner(Camera* camera) {
     if (!Debugger::Assert(camera, "cam is null")) return;
     auto& blocker = camera->Object().GetOrAdd<BoxCollider>();
     blocker.SetEnabled(true);
+    // A collider is hit at its object's z, which means nothing to the camera itself.
+    camera->SetLocalZ(std::min(camera->LocalPosition().z, kBlockerZ));
     const auto fit = [camera, &blocker](Rect) {
         const Vec2 view = camera->ViewSize();
         blocker.size = {view.x, view.y * kBannerShare};
