@@ -29,8 +29,7 @@ Routine CoChangeOrientation(device::ScreenOrientation ori) {
 
 }  // namespace
 
-bool OrientationObserver::IsPortrate() {
-    if (androidLock) return true;
+bool OrientationObserver::IsScreenPortrait() {
     const ScreenOrientation current = Screen().Orientation();
     if (current == AutoRotation) return !Screen().AllowsAutoRotation();
     return current != LandscapeLeft && current != LandscapeRight;

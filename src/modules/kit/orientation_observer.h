@@ -11,7 +11,9 @@ public:
 
     // Unknown while there has been no observer.
     static ScreenOrientation Orientation() { return orientation; }
-    static bool IsPortrate();
+    static bool IsPortrate() { return androidLock || IsScreenPortrait(); }
+    // Whatever the rotation lock says.
+    static bool IsScreenPortrait();
     // The device's own lock cannot be released.
     static void OrientationLock(bool isLock);
 
