@@ -48,4 +48,4 @@ namespace ButtonExtensionsForAudioObserver {
 // Gives the button an observed audio source, and the clip unless it has a sound already.
 AudioObserver& RegisterAudioObserver(TouchItem& button, const SoundClip* buttonPressedSound = nullptr);
 
-}
+}  // namespace ButtonExtensionsForAudioObserver
