@@ -1,6 +1,9 @@
 #include "screens/clear/clear_bonus_challenge_popup.h"
 
+#include <fmt/format.h>
+
 #include "data/system_config.h"
+#include "engine/base/console.h"
 #include "modules/sound/ks_sound_helper.h"
 
 void ClearBonusChallengePopupHandler::OnEnterPopup(const Param& param) {
@@ -48,5 +51,7 @@ void ClearBonusChallengePopupHandler::ProcessNext() {
                         .isDoubled = offer.isDoubleReward,
                         .logFrom = LOG_FROM::CLEAR_BONUS_CHALLENGE,
                         .unit = SystemConfig::BonusChallengeRewardUnit};
+    Console::Info(fmt::format("---- count & coin value : {} / {}",
+                              payout.coins / payout.unit * (payout.isDoubled ? 2 : 1), payout.coins));
     GainRewardCoin(*claimCoinTr, payout, ClearOutcome::kNext);
 }
