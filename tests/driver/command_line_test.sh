@@ -25,8 +25,8 @@ expect 1 "needs a value" "$bin/glyphwood" --data-dir
 expect 1 display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$bin/glyphwood"
 
 mkdir "$work/broken" && echo "no levels" >"$work/broken/Data.Root.MASTER.bin"
-expect 1 "Cannot load the level file Data.Root.MASTER.bin" env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null \
-    timeout 120 "$bin/glyphwood" --data-dir "$work/unplayed" --resources "$work/broken"
+expect 1 "Cannot load the level file Data.Root.MASTER.bin" \
+    "$bin/glyphwood-drive" --data-dir "$work/unplayed" --resources "$work/broken" <<<"wait 10"
 
 expect 0 "" drive 'set-pref test.text "two  words" # a comment' restart 'expect-pref test.text "two  words"'
 expect 0 prefs.db ls "$XDG_DATA_HOME/glyphwood"
