@@ -35,6 +35,13 @@ void ScriptedTutorial::SetPhase(int index) {
     currentSequence = stage.Telling();
 }
 
+void ScriptedTutorial::Rearrange() {
+    const TutorialPhase* phase = PhaseAt(phaseIdx);
+    if (!phase || !phase->show) return;
+    TutorialStage stage = TutorialStage::Rearranging(tutorialManager);
+    phase->show(stage);
+}
+
 bool ScriptedTutorial::Admits(TutorialControl control) const {
     const TutorialPhase* phase = PhaseAt(PhaseIndex());
     return std::ranges::count(phase && phase->admits ? *phase->admits : script.admits, control) > 0;

@@ -18,6 +18,8 @@ public:
     const std::string& Name() const override { return script.name; }
     ITutorialAction& OnComplete(Action callback) override;
 
+    // Moves what the phase shows to where its targets are now.
+    void Rearrange();
     bool Admits(TutorialControl control) const;
     bool HoldsLevelClear() const { return script.holdsLevelClear; }
     void React(TutorialEvent event);

@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_helper.h"
 #include "engine/io/prefs.h"
+#include "engine/loop/application.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/platform.h"
 #include "play/tutorial/scripted_tutorial.h"
@@ -54,6 +55,7 @@ bool TutorialRunner::IsDoneTutorial(const LevelRef& level) const { return Prefs:
 
 void TutorialRunner::Init(const LevelRef& newLevel, TutorialTargets newTargets) {
     StopWidgets();
+    windowSize = Display::Size();
     level = newLevel;
     targets = std::move(newTargets);
     inputState = INPUT_STATE::CHECK_AND_NEXT;
@@ -82,6 +84,12 @@ void TutorialRunner::OnEnterAction() {
     if (!isTutorial) return;
     AnalyticsHelper::LogEvent("TutorialStart", {currentAction->Name()});
     currentAction->OnEnterAction();
+}
+
+// Late, when the boards and the HUD have found their new places.
+void TutorialRunner::OnLateFrame() {
+    const bool isResized = std::exchange(windowSize, Display::Size()) != Display::Size();
+    if (isResized && isTutorial && !isClearing) currentAction->Rearrange();
 }
 
 void TutorialRunner::Complete(Event<>* completed) {
@@ -167,8 +175,12 @@ void TutorialRunner::ShowDashBoundGreen(Rect bound, Vec2 position, float degreeZ
 
 void TutorialRunner::ShowDashBoundInternal(Rect bound, Vec2 position, float degreeZ) {
     dashBound->Show();
-    dashBound->SetRect(bound);
     dashBound->AnimateTex();
+    PlaceDashBound(bound, position, degreeZ);
+}
+
+void TutorialRunner::PlaceDashBound(Rect bound, Vec2 position, float degreeZ) {
+    dashBound->SetRect(bound);
     SceneObject& pivot = *dashBound->Parent();
     pivot.SetPosition(position);
     pivot.SetLocalZ(kDashBoundZ);

@@ -75,6 +75,7 @@ public:
     // The bound is in the space of a pivot that stands at `position`, turned by `degreeZ`.
     void ShowDashBoundWhite(Rect bound, Vec2 position, float degreeZ = 0);
     void ShowDashBoundGreen(Rect bound, Vec2 position, float degreeZ = 0);
+    void PlaceDashBound(Rect bound, Vec2 position, float degreeZ);
 
     const LevelRef& Level() const { return level; }
     const TutorialTargets& Targets() const { return targets; }
@@ -94,6 +95,7 @@ protected:
 
 private:
     std::optional<ScheduledTutorial> Scheduled(const LevelRef& level) const;
+    void OnLateFrame() override;
     void LoadTutorial();
     void Complete(Event<>* completed);
     void StopWidgets();
@@ -106,4 +108,6 @@ private:
     INPUT_STATE inputState = INPUT_STATE::CHECK_AND_NEXT;
     bool isClearing = false;
     std::vector<TutorialEvent> keptEvents;
+    // The window that the widgets have been placed for.
+    Vec2 windowSize;
 };

@@ -45,6 +45,7 @@ struct TutorialReaction {
 struct TutorialPhase {
     // Without one, the state stays as it was.
     std::optional<INPUT_STATE> input = {};
+    // Runs again whenever the window changes its size, so whatever else it does must bear repeating.
     std::function<void(TutorialStage&)> show = {};
     std::vector<TutorialReaction> reactions = {};
     // In place of the script's.

@@ -27,6 +27,13 @@ Rect TutorialStage::Box::Enclosing() const {
     return Rect::Around(position + Rotated(bound.Center(), degreeZ), glm::max(one, other));
 }
 
+TutorialStage TutorialStage::Rearranging(TutorialRunner& runner) {
+    TutorialStage stage(runner, [] {});
+    stage.isRearranging = true;
+    runner.curtain->ReuseMasks();
+    return stage;
+}
+
 const Letter& TutorialStage::Tile(Point cell) const { return *Handle(Targets().letterBoard->At(cell)); }
 
 TutorialStage::Box TutorialStage::Entry(std::string_view word) const { return {Find(word).box}; }
@@ -61,20 +68,24 @@ void TutorialStage::HoleOver(const Box& box) {
     keepClear.push_back(box.Enclosing());
 }
 
-void TutorialStage::GreenFrameOver(const Box& box) {
-    runner.ShowDashBoundGreen(box.bound, box.position, box.degreeZ);
-    keepClear.push_back(box.Enclosing());
-}
+void TutorialStage::GreenFrameOver(const Box& box) { FrameOver(box, true); }
+void TutorialStage::WhiteFrameOver(const Box& box) { FrameOver(box, false); }
 
-void TutorialStage::WhiteFrameOver(const Box& box) {
-    runner.ShowDashBoundWhite(box.bound, box.position, box.degreeZ);
+void TutorialStage::FrameOver(const Box& box, bool isGreen) {
+    if (isRearranging)
+        runner.PlaceDashBound(box.bound, box.position, box.degreeZ);
+    else if (isGreen)
+        runner.ShowDashBoundGreen(box.bound, box.position, box.degreeZ);
+    else
+        runner.ShowDashBoundWhite(box.bound, box.position, box.degreeZ);
     keepClear.push_back(box.Enclosing());
 }
 
 void TutorialStage::ShowDrag(std::string_view word) {
     const Data::Keyword placed = Find(word).word;
     const Vec2 from(Tile(placed.Cells().front()).Position()), to(Tile(placed.Cells().back()).Position());
-    runner.pointer->ShowDrag(from, to, kTouchTime, kDragTime, placed.location.direction);
+    if (!isRearranging || runner.pointer->IsDemonstrating())
+        runner.pointer->ShowDrag(from, to, kTouchTime, kDragTime, placed.location.direction);
     keepClear.push_back({glm::min(from, to) - Vec2(0, kHandLength), glm::max(from, to)});
 }
 
@@ -86,11 +97,14 @@ void TutorialStage::Tell(int page, Curtain curtain, std::optional<Button> button
         const float height = pageHeight + kButtonGap + buttonHeight;
         const float middle = FreeY(height, runner.ToWorld(button->at).y + (height - buttonHeight) / 2);
         button->at.y = middle - (height - buttonHeight) / 2;
-        telling = ShowPage(page, middle + (height - pageHeight) / 2);
+        runner.button->SetLocalY(button->at.y);
+        MovePage(page, middle + (height - pageHeight) / 2);
     } else {
-        telling = ShowPage(page, FreeY(pageHeight, keepClear.empty() ? 0 : keepClear.back().Center().y));
+        MovePage(page, FreeY(pageHeight, keepClear.empty() ? 0 : keepClear.back().Center().y));
     }
+    if (isRearranging) return;
 
+    telling = ShowPage(page);
     if (curtain == Curtain::AtOnce)
         runner.curtain->ShowImmediately();
     else
@@ -99,7 +113,9 @@ void TutorialStage::Tell(int page, Curtain curtain, std::optional<Button> button
 }
 
 void TutorialStage::Farewell(int page, float seconds) {
-    telling = ShowPage(page, 0);
+    if (isRearranging) return;
+    MovePage(page, 0);
+    telling = ShowPage(page);
     // The page's way out is laid when its time has come: laid now, it would cut its way in short.
     telling.Wait(seconds).Call(
         [descriptor = runner.descriptor, complete = complete] { descriptor->Hide().Call(complete); });
@@ -118,7 +134,8 @@ float TutorialStage::HeightOf(int page) const {
     return description ? description->height : 0;
 }
 
-Sequence TutorialStage::ShowPage(int page, float localY) {
+void TutorialStage::MovePage(int page, float localY) {
     if (TutorialDescription* description = runner.descriptor->Page(page)) description->SetLocalY(localY);
-    return Sequence(runner).Append(runner.descriptor->Show(page));
 }
+
+Sequence TutorialStage::ShowPage(int page) { return Sequence(runner).Append(runner.descriptor->Show(page)); }

@@ -27,6 +27,8 @@ public:
     enum class Curtain { AtOnce, FadingIn };
 
     TutorialStage(TutorialRunner& runner, Action complete) : runner(runner), complete(std::move(complete)) {}
+    // One whose verbs only move the widgets that a phase has shown before, and leave their animations running.
+    static TutorialStage Rearranging(TutorialRunner& runner);
 
     const LevelRef& Level() const { return runner.Level(); }
     const TutorialTargets& Targets() const { return runner.Targets(); }
@@ -61,10 +63,13 @@ private:
     // The local y for something that high: between the top bar and the banner, and clear of all pointed at.
     float FreeY(float height, float wishedY) const;
     float HeightOf(int page) const;
-    Sequence ShowPage(int page, float localY);
+    void MovePage(int page, float localY);
+    void FrameOver(const Box& box, bool isGreen);
+    Sequence ShowPage(int page);
 
     TutorialRunner& runner;
     Action complete;
+    bool isRearranging = false;
     std::vector<Rect> keepClear;
     Sequence telling;
 };

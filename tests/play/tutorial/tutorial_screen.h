@@ -33,8 +33,8 @@ struct TutorialScreen {
     }
 
     template <class Board, class Keywords, class Manager>
-    void Build(auto addHud, const PlayLayout& layout) {
-        level.size = 6;
+    void Build(auto addHud, const PlayLayout& layout, int size = 6) {
+        level.size = size;
         InstallLevel(level);
         const Building building;
         SceneObject& stage = Stage();

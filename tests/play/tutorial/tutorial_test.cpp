@@ -2,6 +2,8 @@
 
 #include "data/game_utility.h"
 #include "engine/io/prefs.h"
+#include "engine/loop/application.h"
+#include "play/tutorial/lessons.h"
 #include "play/tutorial/page_placement.h"
 #include "play/words/hidden_word_gauge.h"
 #include "tutorial_screen.h"
@@ -48,6 +50,60 @@ TEST_F(Tutorial, TheBasicOneTakesInputOnlyOnTheWordItShows) {
     EXPECT_FALSE(tutorials->IsTutorial());
     EXPECT_EQ(Prefs::GetInt("Tutorial_0_0"), 1);
     EXPECT_TRUE(Takes({0, 0}));
+}
+
+TEST_F(Tutorial, FollowsItsTargetsWhenTheWindowIsResized) {
+    BuildPop();
+    Start({0, 1});
+    const Hole& hole = *tutorials->curtain->masks[0];
+    const Vec2 before = hud->HintButtonPosition();
+
+    Display::Resize(432, 1100);
+    test::RunFor(0.1f);
+    const Vec2 button = hud->HintButtonPosition();
+    ASSERT_GT(glm::distance(before, button), 1);
+    EXPECT_LT(glm::distance(Vec2(hole.Position()), button), 0.01f);
+    EXPECT_LT(glm::distance(tutorials->dashBound->renderer->WorldBounds().Center(), button), 0.01f);
+    // Nothing is played again.
+    EXPECT_EQ(tutorials->dashBound->Alpha(), 1);
+    TapButton();
+    EXPECT_FALSE(tutorials->IsTutorial());
+}
+
+TEST_F(Tutorial, AResizeBringsNoDismissedHandBack) {
+    BuildPop();
+    Start({0, 0});
+    tutorials->pointer->Hide();
+    Display::Resize(432, 1100);
+    test::RunFor(1);
+    EXPECT_FALSE(tutorials->pointer->IsActive());
+    EXPECT_TRUE(Takes({4, 0}));
+}
+
+TEST_F(Tutorial, ThoseThatNoLevelSchedulesRunToTheirEnd) {
+    struct Manager final : TutorialRunner {
+        TutorialSchedule Schedule() const override {
+            return {{MODE::DEFAULT, 0, 0, TutorialHardBasic},
+                    {MODE::DEFAULT, 0, 1, TutorialHiddenWord2},
+                    {MODE::DEFAULT, 0, 4, TutorialScaleHint}};
+        }
+    };
+    level.keywords = {{"AVOCADO", {0, 0, DIRECTION::SE}}, {"CAKE", {1, 0, DIRECTION::E}}};
+    level.board = std::string(49, 'X');
+    Build<PopMode::LetterBoard, PopMode::KeywordBoard, Manager>(PopMode::AddHud, kPopLayout, 7);
+
+    Start({0, 0});
+    EXPECT_TRUE(Takes({0, 0}) && Takes({6, 6}));
+    Report(KeywordFound);
+    Start({0, 1});
+    TapButton();
+    Start({0, 4});
+    Report(HintTapped);
+    EXPECT_TRUE(Takes({5, 4}));
+    EXPECT_FALSE(Takes({4, 4}));
+    tutorials->NextPhase();
+    test::RunFor(3);
+    for (const char* key : {"Tutorial_0_0", "Tutorial_0_1", "Tutorial_0_4"}) EXPECT_TRUE(Prefs::HasKey(key)) << key;
 }
 
 TEST_F(Tutorial, UsingTheHintEndsItsTutorialAndNoButtonComesAfter) {

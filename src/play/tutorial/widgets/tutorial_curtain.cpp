@@ -12,7 +12,7 @@ constexpr float kFadeTime = 0.5f;
 void TutorialCurtain::Init() {
     SetAlpha(0);
     HideAllMask();
-    usedMasks = 0;
+    ReuseMasks();
     SetActive(true);
 }
 
@@ -28,7 +28,7 @@ void TutorialCurtain::ShowImmediately() {
 }
 
 Sequence TutorialCurtain::Hide() {
-    usedMasks = 0;
+    ReuseMasks();
     return Sequence(*this).Append(renderer->FadeTo(0, kFadeTime)).Call([this] {
         SetActive(false);
         HideAllMask();

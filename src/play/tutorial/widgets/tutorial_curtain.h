@@ -12,6 +12,8 @@ public:
 
     // Opens the next hole. The bound is in the space of a pivot that stands at `position`, turned by `degreeZ`.
     void AddMask(Rect bound, Vec2 position, float degreeZ = 0);
+    // The next hole is the first again; those that are open stay so until they are moved.
+    void ReuseMasks() { usedMasks = 0; }
     void HideAllMask();
 
     float Alpha() const { return renderer->Alpha(); }

@@ -16,6 +16,7 @@ public:
     void ShowDrag(Vec2 fromPosition, Vec2 toPosition, float touchDuration, float dragDuration,
                   GameUtility::DIRECTION direction);
     Sequence Hide();
+    bool IsDemonstrating() const { return currentSeq.IsAlive(); }
 
     Handle<Sprite> hand, markingLine;
     Handle<SceneObject> mkLineParent;
