@@ -1,16 +1,6 @@
 #pragma once
 
-#include "modules/pool/pool.h"
-
-// Takes an item from the pool under its class's template name, and sets it squarely on its parent's origin.
-template <class Item>
-Item& TakeFromPool(SceneObject* parent) {
-    Item& item = *Handle(KSPool::GetItem<Item>(Item::kTemplate, parent));
-    item.SetLocalPosition({});
-    item.SetLocalAngles({});
-    item.SetLocalScale(1);
-    return item;
-}
+#include "play/words/pooled.h"
 
 // A pooled effect that plays one timeline and then hands itself back.
 class PlayEffect : public KSRecycler {

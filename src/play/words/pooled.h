@@ -2,14 +2,20 @@
 
 #include "modules/pool/pool.h"
 
-// An item of the class's template, at the parent's origin and at full size, whatever its last use left behind.
+// An item of the class's template, upright at the parent's origin and whole, whatever its last use left behind.
 template <class T>
-T& TakeFromPool(SceneObject& parent) {
+T& TakeFromPool(SceneObject* parent) {
     T& item = *Handle<T>(KSPool::GetItem<T>(T::kTemplate, parent));
     item.SetLocalPosition({});
+    item.SetLocalAngles({});
     item.SetLocalScale(1);
     item.SetOpacity(1);
     return item;
+}
+
+template <class T>
+T& TakeFromPool(SceneObject& parent) {
+    return TakeFromPool<T>(&parent);
 }
 
 // Hands the items back and empties the list.
