@@ -6,6 +6,7 @@
 #include "engine/time/clock.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "play/effects/held_effects.h"
+#include "ui/coins/debt.h"
 #include "ui/coins/flying_coin_effect.h"
 #include "ui/motion/tween_ext.h"
 
@@ -46,6 +47,7 @@ void Letter::SetIndex(int idx, int boardSize) {
 
 void Letter::Release() {
     StopHintAnimation(true);
+    KillTweens();
     label->KillTweens();
     if (const auto effect = std::exchange(hintEffect, {})) KSPool::Abandon(*effect);
     KSRecycler::Release();
@@ -125,9 +127,12 @@ void Letter::GetCoin(int amount, Vec3 toPos, Action onComplete) {
     const Vec3 from(Vec2(Position()), z);
     const Handle coin = FlyingCoinEffect::Create(0.8f, &Object());
     coin->SetPosition(from);
-    const auto pay = [amount, onComplete] {
-        EarnInPlay(LOG_FROM::STAGE_CLEAR, ItemId::kCoin, amount);
-        if (onComplete) onComplete();
+    // It is paid also when the tile leaves the board first.
+    const auto debt = std::make_shared<Debt>([amount] { EarnInPlay(LOG_FROM::STAGE_CLEAR, ItemId::kCoin, amount); });
+    const auto arrive = [debt, onComplete] {
+        debt->Settle();
+        CallIfSet(onComplete);
     };
-    coin->Play({from, from + Vec3(0.5f, -2, 0), Vec3(Vec2(toPos), z)}, 1, 1.2f, pay, Ease::InSine);
+    const std::vector<Vec3> path{from, from + Vec3(0.5f, -2, 0), Vec3(Vec2(toPos), z)};
+    Sequence(*this).Append(coin->Play(path, 1, 1.2f, arrive, Ease::InSine)).OnKill([debt] { debt->Settle(); });
 }

@@ -7,6 +7,7 @@
 #include "data/menus/menu_infos.h"
 #include "data/wallet/marrowby_instance.h"
 #include "data/wallet/wallet.h"
+#include "engine/widgets/touch_item.h"
 #include "play/board/board_view.h"
 #include "play/board/letter.h"
 #include "play/pop/game_manager.h"
@@ -44,8 +45,13 @@ std::unique_ptr<Data::Root> OnePackage() {
     Data::Package& package = root->packages.emplace_back();
     package.key = package.name = package.display = package.group = "MEADOW";
     package.levels = {CatLevel("a"), CatLevel("b"), CatLevel("c"), CatLevel("d")};
+    package.levels[1].hiddenWords = {{"XX", {0, 1, DIRECTION::E}}};
     package.bonuses = {CatLevel("bonus")};
     package.bonusInsertIndex = {4};
+    Data::Package& hard = root->hardPackages.emplace_back();
+    hard.key = hard.name = hard.display = hard.group = "THORN";
+    hard.isHard = true;
+    hard.levels = {CatLevel("hard")};
     return root;
 }
 
@@ -53,7 +59,7 @@ struct ClearFlow : testing::Test {
     ClearFlow() {
         Root::SetStaticInstance(OnePackage());
         GetSaveData().isFirstRewardVideo = GetSaveData().isFirstHintRewardVideo = false;
-        Prefs::SetInt("Tutorial_Bonus", 1);
+        for (const char* key : {"Tutorial_0_1", "Tutorial_Bonus"}) Prefs::SetInt(key, 1);
         ButtonFit::MarkDone();
         store.Initialize();
         InputManagerWithStylusPen::Instance();
@@ -134,6 +140,53 @@ TEST_F(ClearFlow, APlayerWithoutCoinsGetsThePinwheelForAVideo) {
     Tap(*Game().uiManager->pinwheel->core);
     RunFor(2);
     EXPECT_EQ(std::ranges::count_if(Game().Grid().Letters(), [](const auto& tile) { return tile->IsThrew(); }), 6);
+}
+
+TEST_F(ClearFlow, TheScaleHintLightsTheChosenLetterUntilItsWordIsFound) {
+    Start(1);
+    const Letter& first = *Game().Grid().At({0, 0});
+    Game().UseScaleHint();
+    Solve();
+    EXPECT_EQ(Game().UnfoundWords().size(), 2u);
+    EXPECT_TRUE(first.IsAnimateHint());
+
+    Solve();
+    EXPECT_FALSE(first.IsAnimateHint());
+    EXPECT_EQ(first.label->LocalScale().x, 1);
+}
+
+TEST_F(ClearFlow, TheExtremeNoticeKeepsTheFindsAndStartsTheFirstHardLevel) {
+    const Data::Package& hard = Root::Data().hardPackages[0];
+    hard.record().isLocked = true;
+    Start(1);
+    Solve();
+    Game().extremeLevelNotice->ShowAnimation();
+    RunFor(1);
+    Tap(*Game().extremeLevelNotice->Object().GetInChildren<TouchItem>());
+    RunFor(1);
+    EXPECT_EQ(Game().Level(), (LevelRef{0, 0, MODE::HARD_MODE}));
+    EXPECT_FALSE(hard.record().isLocked);
+    EXPECT_EQ((LevelRef{0, 1}.FindLevel()->record().markedKeywords), std::vector<std::string>{"CAT"});
+}
+
+TEST_F(ClearFlow, CoinsFromTilesAndStarsArePaidOnceAlsoWhenTheGameEndsFirst) {
+    int expected = 0;
+    for (const float seconds : {3.f, 0.5f}) {
+        Start(1);
+        int arrivals = 0;
+        const HiddenWord& word = *Game().keywordBoard->GetHiddenWord(0);
+        Game().Grid().At({0, 0})->GetCoin(10, {}, [&] { ++arrivals; });
+        word.At(0)->GetCoin({}, {}, 0, [&] { ++arrivals; });
+        word.At(1)->GetCoin2({}, {}, 0, [&] { ++arrivals; });
+        RunFor(seconds);
+        Game().EndGame();
+        expected += 10 + 5 + 1;
+        EXPECT_EQ(Coins(), expected) << seconds;
+        RunFor(3);
+        EXPECT_EQ(Coins(), expected) << seconds;
+        EXPECT_EQ(arrivals, seconds > 1 ? 3 : 0);
+        EXPECT_TRUE(KSPool::GetUsingItems().empty()) << seconds;
+    }
 }
 
 TEST_F(ClearFlow, TheStoreStaysShutWhenTheLastWordIsFoundDuringTheLackOfCoinsAlert) {
