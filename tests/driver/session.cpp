@@ -5,6 +5,7 @@
 #include "app/start_up.h"
 #include "device/base/script.h"
 #include "device/launch_link.h"
+#include "engine/audio/voice.h"
 #include "engine/base/strings.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
@@ -31,6 +32,7 @@ Session::Session(Options& options) : script(options.script), options(options) {
         log.push_back(written.text);
         if (written.kind == Console::Kind::Exception && !firstException) firstException = written.text;
     });
+    Voice::started.Subscribe(*this, [this](const SoundClip& clip) { sounds.push_back(clip.Name()); });
     device::launchLink = options.host.launchLink;
     PrepareGame(engine.emplace(options.host.engine));
 

@@ -38,6 +38,9 @@ public:
     // Up to and including the first line that contains the text. False, forgetting nothing, when none does.
     bool ForgetLogThrough(std::string_view text);
 
+    // The clips that have started, oldest first, until a check takes them away.
+    std::vector<std::string> sounds;
+
     Script& script;
     // The line that is running.
     Line line;

@@ -12,7 +12,7 @@
 namespace drive {
 namespace {
 
-constexpr double kPatience = 60;
+constexpr double kPatience = 60, kSoundPatience = 5;
 
 void Expect(bool holds, const std::string& otherwise) {
     if (!holds) throw Failure(otherwise);
@@ -55,6 +55,20 @@ void ForgetLog(Session& session, const Arguments&) { session.ForgetLog(); }
 
 void ExpectLogNext(Session& session, const Arguments& arguments) {
     Expect(session.ForgetLogThrough(arguments.Text()), "no such line came next");
+}
+
+bool WasHeard(const Session& session, const std::string& clip) { return std::ranges::count(session.sounds, clip) > 0; }
+
+void ExpectSound(Session& session, const Arguments& arguments) {
+    for (const std::string& clip : arguments.words) {
+        const bool isHeard = session.RunUntil([&] { return WasHeard(session, clip); }, kSoundPatience);
+        Expect(isHeard, clip + " did not come; heard: " + Strings::Join(session.sounds, " "));
+        session.sounds.erase(session.sounds.begin(), std::ranges::find(session.sounds, clip) + 1);
+    }
+}
+
+void ExpectNoSound(Session& session, const Arguments& arguments) {
+    Expect(!WasHeard(session, arguments.Word(0)), "it has started");
 }
 
 // The stored level takes over once the profile has started.
@@ -103,6 +117,8 @@ Commands CheckCommands() {
         {"await-log TEXT...", "waits up to 60 s until one does", AwaitLog},
         {"forget-log", "makes these look only at later lines", ForgetLog},
         {"expect-log-next TEXT...", "a line contains this; it and those before it are forgotten", ExpectLogNext},
+        {"expect-sound CLIP...", "they start in this order, each within 5 s; earlier ones are forgotten", ExpectSound},
+        {"expect-no-sound CLIP", "it has not started since the last one expected", ExpectNoSound},
         {"log-everything", "logs the verbose lines too; ahead of other commands, from start-up on", LogEverything,
          false},
         {"expect-pref KEY VALUE...", "the preference has this value", ExpectPref},
