@@ -80,6 +80,14 @@ TEST_F(Tutorial, AResizeBringsNoDismissedHandBack) {
     EXPECT_TRUE(Takes({4, 0}));
 }
 
+TEST_F(Tutorial, TheBonusOneShowsTheJarWhereItWillRest) {
+    BuildPop();
+    hud->SetButtonOut();
+    Start({0, 0, MODE::BONUS_CHALLENGE});
+    hud->SetButtonIn();
+    EXPECT_LT(glm::distance(Vec2(tutorials->curtain->masks[0]->Position()), Vec2(keywords->coinJar->Position())), 0.1f);
+}
+
 TEST_F(Tutorial, ThoseThatNoLevelSchedulesRunToTheirEnd) {
     struct Manager final : TutorialRunner {
         TutorialSchedule Schedule() const override {

@@ -8,6 +8,7 @@
 #include "data/wallet/marrowby_instance.h"
 #include "data/wallet/wallet.h"
 #include "engine/widgets/touch_item.h"
+#include "modules/pool/pool.h"
 #include "play/board/board_view.h"
 #include "play/board/letter.h"
 #include "play/pop/game_manager.h"
