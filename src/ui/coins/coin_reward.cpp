@@ -33,7 +33,7 @@ void CreditReward(Handle<CoinCounter> counter, const CoinReward& reward) {
     RunGuarded([&] { CallIfSet(reward.log); });
     if (counter) {
         counter->UpdateCounter(true);
-        counter->PlayStarEffect();
+        if (reward.playsStars) counter->PlayStarEffect();
     }
     Wallet::Save();
 }

@@ -22,6 +22,8 @@ struct CoinReward {
     Handle<SceneObject> parent;
     // Sends the economy and inventory logs. Capture values only: the popup may be gone.
     Action log;
+    // Off for a part of a larger reward, other than the last.
+    bool playsStars = true;
 };
 
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward);

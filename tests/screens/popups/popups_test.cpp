@@ -178,6 +178,26 @@ TEST_F(Popups, TheBooksDelayedCloseLeavesALaterPopupAlone) {
     EXPECT_EQ(Coins(), 30);
 }
 
+TEST_F(Popups, AnEarlierBookKeepsItsTabWhileItOwesCoins) {
+    const std::vector<std::string> full(100, "WORD");
+    GetSaveData().hiddenWordsBook = {full, full, full, {"WORD"}};
+    BookRules::MarkReachedAsPaid(GetSaveData(), 0);
+
+    const std::pair<const char*, int> openings[] = {{"Book 2", 140}, {"Book 3", 280}, {"Book 3", 280}};
+    for (const auto& [earlierBook, coins] : openings) {
+        auto& popup = Open<HiddenWordsPopupHandler>("HiddenWordsPopup", BookPage::kBook);
+        EXPECT_EQ(popup.tabCaptions[0][0]->Text(), earlierBook);
+        EXPECT_EQ(popup.tabCaptions[1][0]->Text(), "Book 4");
+        popup.OnClickTabButtons(*popup.tabButtons[0]);
+        EXPECT_EQ(popup.totalWordCountLabel->Text(), "100/100");
+        popup.OnClickTabButtons(*popup.tabButtons[1]);
+        EXPECT_EQ(popup.totalWordCountLabel->Text(), "1/100");
+        popup.OnClickClose();
+        RunFor(1);
+        EXPECT_EQ(Coins(), coins);
+    }
+}
+
 TEST_F(Popups, ExtraWordsAreListedInTheOrderOfFinding) {
     auto& found = Data::Ensure(Root::Data().proPackages[0].levels[0].record().extraWords);
     for (const char* word : {"TEA", "ATE", "EAT"}) found.Add(word);

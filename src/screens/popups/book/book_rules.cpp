@@ -43,4 +43,12 @@ void MarkReachedAsPaid(Data::SaveData& save, int book) {
         if (count >= bonusPoints[i]) (*paid)[i] = true;
 }
 
+std::vector<int> TabbedBooks(Data::SaveData& save) {
+    const int current = save.CurrentBookIndex();
+    if (current == 0) return {current};
+    int earlier = 0;
+    while (earlier < current - 1 && std::ranges::count(MilestonesOf(save, earlier), Milestone::Due) == 0) ++earlier;
+    return {earlier, current};
+}
+
 }  // namespace BookRules

@@ -22,4 +22,8 @@ Milestones MilestonesOf(Data::SaveData& save, int book);
 // Marks all that the book has reached as paid. The caller pays those that were due, and stores the record.
 void MarkReachedAsPaid(Data::SaveData& save, int book);
 
+// The books that have a tab, the current one last. Before it stands the oldest that still owes a milestone, so that no
+// coins are out of reach, or else the one just filled.
+std::vector<int> TabbedBooks(Data::SaveData& save);
+
 }  // namespace BookRules

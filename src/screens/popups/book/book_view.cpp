@@ -96,14 +96,14 @@ void AddTabs(SceneObject& page, HiddenWordsPopupHandler& popup, float y) {
     for (int tab = 0; const std::string_view name : HiddenWordsPopupHandler::kTabNames) {
         const Button& button = AddBareButton(page, std::string(name), {-3.2f + 2.55f * tab, y}, size,
                                              [&popup, tab] { popup.OnClickTabButtons(*popup.tabButtons[tab]); });
-        const std::string caption = "Book " + std::to_string(++tab);
         AddPill(*button.face, {}, size, kMist);
-        AddLabel(*button.face, caption, {}, Body().Colored(kSoftInk));
+        Label& plainCaption = AddLabel(*button.face, "", {}, Body().Colored(kSoftInk));
         SceneObject& chosen = button.face->AddChild("chosen");
         AddPill(chosen, {}, size, kViolet);
-        AddLabel(chosen, caption, {}, Body().Colored(kWhite));
+        popup.tabCaptions.push_back({plainCaption, AddLabel(chosen, "", {}, Body().Colored(kWhite))});
         popup.tabButtons.emplace_back(button.Object());
         popup.tabOnImgs.emplace_back(chosen);
+        ++tab;
     }
 }
 

@@ -40,14 +40,13 @@ void HiddenWordsPopupHandler::OnEnterPopup(const Param& param) {
     coinCounter->Init();
     ResetGauge();
 
-    const int currentBook = GetSaveData().CurrentBookIndex();
-    for (int tab = 0; tab < std::ssize(tabButtons); ++tab) tabButtons[tab]->SetActive(tab <= currentBook);
+    ShowTabs();
     isShowHiddenBonus = false;
     scrollAreaValue = {};
     progressBar->SetMaxValue(MaxHiddenWordCount);
     progressBar->SetValue(0);
     CreateCells(HiddenWordsListCell::kTemplate, MaxHiddenWordCount);
-    SetWordListPage(currentBook);
+    SetWordListPage(std::ssize(tabbedBooks) - 1);
 
     scrollPage->ChangePage(param.As<int>() ? *param.As<int>() : BookPage::kGauge, false);
     // The pager says nothing when it was left on that page.
@@ -153,10 +152,13 @@ void HiddenWordsPopupHandler::OnClickClaimInternal(Action callback) {
 
 // Each coin is credited as it lands.
 Sequence HiddenWordsPopupHandler::FlyGaugeReward() {
-    const CoinReward coin{.from = centerCoin->Position(), .coins = kGaugeCoin, .unit = kGaugeCoin, .log = LogGaugeCoin};
+    constexpr int count = SystemConfig::HiddenWordsPopupReward / kGaugeCoin;
+    CoinReward coin{.from = centerCoin->Position(), .coins = kGaugeCoin, .unit = kGaugeCoin, .log = LogGaugeCoin};
     const Sequence coins(*this);
-    for (int i = 0; i < SystemConfig::HiddenWordsPopupReward / kGaugeCoin; ++i)
+    for (int i = 0; i < count; ++i) {
+        coin.playsStars = i == count - 1;
         coins.Insert(0.1f * i, FlyReward(coinCounter, coin));
+    }
     return coins;
 }
 
@@ -169,25 +171,33 @@ void HiddenWordsPopupHandler::CelebrateClaim() {
 
 // The book
 
-void HiddenWordsPopupHandler::OnClickTabButtons(const SceneObject& item) {
-    const int book = std::ranges::find(kTabNames, item.Name()) - kTabNames.begin();
-    if (book == std::ssize(kTabNames) || book == currentWordPageIndex) return;
-
-    if (currentWordPageIndex < std::ssize(scrollAreaValue)) scrollAreaValue[currentWordPageIndex] = scrollArea->Value();
-    pendingBookAnimation.Stop();
-    bookAnimation.Kill();
-    SetWordListPage(book);
-    scrollArea->SetValue(scrollAreaValue[book]);
-    SetAnimationGainHiddenBonus(book);
+void HiddenWordsPopupHandler::ShowTabs() {
+    tabbedBooks = BookRules::TabbedBooks(GetSaveData());
+    for (size_t tab = 0; tab < tabButtons.size(); ++tab) tabButtons[tab]->SetActive(tab < tabbedBooks.size());
+    for (size_t tab = 0; tab < tabbedBooks.size(); ++tab)
+        for (const auto& caption : tabCaptions[tab]) caption->SetText(fmt::format("Book {}", tabbedBooks[tab] + 1));
 }
 
-void HiddenWordsPopupHandler::SetWordListPage(int book) {
-    currentWordPageIndex = book;
-    ShowOnly(tabOnImgs, book);
-    const auto words = BookRules::WordsOf(GetSaveData(), book);
+void HiddenWordsPopupHandler::OnClickTabButtons(const SceneObject& item) {
+    const int tab = std::ranges::find(kTabNames, item.Name()) - kTabNames.begin();
+    if (tab >= std::ssize(tabbedBooks) || tab == currentTab) return;
+
+    scrollAreaValue[currentTab] = scrollArea->Value();
+    pendingBookAnimation.Stop();
+    bookAnimation.Kill();
+    SetWordListPage(tab);
+    scrollArea->SetValue(scrollAreaValue[tab]);
+    SetAnimationGainHiddenBonus(currentWordPageIndex);
+}
+
+void HiddenWordsPopupHandler::SetWordListPage(int tab) {
+    currentTab = tab;
+    currentWordPageIndex = tabbedBooks[tab];
+    ShowOnly(tabOnImgs, tab);
+    const auto words = BookRules::WordsOf(GetSaveData(), currentWordPageIndex);
     totalWordCountLabel->SetText(fmt::format("{}/{}", words.size(), MaxHiddenWordCount));
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Init(i < words.size() ? words[i] : "");
-    SetHiddenBonusGauge(book);
+    SetHiddenBonusGauge(currentWordPageIndex);
 }
 
 void HiddenWordsPopupHandler::SetHiddenBonusGauge(int book) {

@@ -45,6 +45,8 @@ public:
     // By milestone: where its coins start, its marker while it is unpaid, and what the marker leaves behind.
     style::ObjectList bonusCoinObjects, bonusPointObjects, bonusDoneObjects;
     style::ObjectList tabButtons, tabOnImgs;
+    // Each tab's caption, as it looks plain and chosen.
+    std::vector<std::array<Handle<Label>, 2>> tabCaptions;
 
 private:
     void ArriveAtPage(int pageIndex);
@@ -58,7 +60,8 @@ private:
     Sequence FlyGaugeReward();
     void CelebrateClaim();
 
-    void SetWordListPage(int book);
+    void ShowTabs();
+    void SetWordListPage(int tab);
     void SetHiddenBonusGauge(int book);
     Routine CoAnimateBookSoon();
     void SetAnimationGainHiddenBonus(int book);
@@ -66,6 +69,10 @@ private:
     int currentFindCount = 0;
     Sequence claim;
 
+    // By tab.
+    std::vector<int> tabbedBooks;
+    int currentTab = 0;
+    // The book that is shown.
     int currentWordPageIndex = 0;
     std::array<float, kTabNames.size()> scrollAreaValue{};
     // The book's animation has been started in this opening.
