@@ -11,6 +11,26 @@ constexpr float kLeadIn = GroupWidget::kHeadRoom + 0.45f;
 constexpr float kGroupGap = GroupWidget::kHeadRoom + GroupWidget::kFootRoom - GroupWidget::btnGapY + 0.7f;
 constexpr float kEndRoom = 0.9f;
 
+struct ListPlace {
+    int group = 0, row = 0;
+};
+
+// The package that was unlocked last. Where nothing is locked that would always be the list's end, so there it is the
+// first that is left to play.
+ListPlace ScrollTarget(const std::vector<GroupListing>& groups) {
+    std::vector<ListPlace> open;
+    bool hasLocks = false;
+    for (int group = 0; group < std::ssize(groups); ++group) {
+        for (int row = 0; row < std::ssize(groups[group].packages); ++row) {
+            const EntryState state = groups[group].packages[row].state;
+            if (state == EntryState::OPEN) open.push_back({group, row});
+            hasLocks |= state == EntryState::LOCK;
+        }
+    }
+    if (open.empty()) return {};
+    return hasLocks ? open.back() : open.front();
+}
+
 }  // namespace
 
 bool IPackagePage::IsContains(const std::string& groupName) const {
@@ -36,21 +56,17 @@ std::vector<GroupListing> IPackagePage::ListGroups() const {
 
 void IPackagePage::CreateGroupWidgets() {
     ReleaseGroupWidgets();
-    int targetGroup = 0, targetRow = 0;
+    const std::vector<GroupListing> groups = ListGroups();
     float y = -kLeadIn;
-    for (const GroupListing& group : ListGroups()) {
-        for (int row = 0; row < std::ssize(group.packages); ++row) {
-            if (group.packages[row].state != EntryState::OPEN) continue;
-            targetGroup = groupWidgets.size();
-            targetRow = row;
-        }
+    for (const GroupListing& group : groups) {
         auto& widget = TakeFromPool<GroupWidget>(groupTemplate, *scrollArea->content, {0, y, -3});
         groupWidgets.emplace_back(widget);
         widget.Init(group);
         y -= widget.GetContentsHeight() + kGroupGap;
     }
     scrollArea->SetContentLength(-y - kGroupGap + kEndRoom);
-    scrollArea->SetOffset(OffsetOf(targetGroup, targetRow));
+    const ListPlace target = ScrollTarget(groups);
+    scrollArea->SetOffset(OffsetOf(target.group, target.row));
 }
 
 void IPackagePage::ReleaseGroupWidgets() {

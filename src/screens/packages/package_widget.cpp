@@ -3,13 +3,13 @@
 #include "data/menus/screen_params.h"
 #include "engine/base/strings.h"
 #include "screens/menu/menu_screen_handler.h"
+#include "screens/popups/coins/unlock_package_popup_handler.h"
 #include "style/buttons.h"
 
 namespace {
 
 constexpr Color kPlayableInk{0.137f, 0.254f, 0.419f, 1};
 constexpr Color kLockedInk{0.396f, 0.396f, 0.396f, 1};
-constexpr int kPricePerReward = 10;
 
 Color RowColor(EntryState state, PackageWidget::COLOR color) {
     if (state == EntryState::OPEN) return style::kCream;
@@ -31,7 +31,7 @@ void PackageWidget::Init(const PackageInfo& info, STATE newState, COLOR color, b
 
     const bool isForSale = isHard && state == STATE::LOCK;
     priceRoot->SetActive(isForSale);
-    priceLabel->SetText(std::to_string(info.reward * kPricePerReward));
+    priceLabel->SetText(std::to_string(UnlockPriceOf(info.reward)));
     AllowTaps(isForSale ? STATE::OPEN : state);
 }
 

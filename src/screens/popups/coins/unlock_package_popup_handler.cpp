@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kPricePerRewardCoin = 10;
-
 const Data::Package* FindHardPackage(int index) {
     return Root::Data().FindPackage(index, GameUtility::MODE::HARD_MODE);
 }
@@ -30,7 +28,7 @@ void UnlockPackagePopupHandler::OnEnterPopup(const Param& param) {
 void UnlockPackagePopupHandler::SetUI() {
     const Data::Package* package = FindHardPackage(packageIdx);
     if (!package) WarnOfParameter();
-    priceAmount = package ? package->reward * kPricePerRewardCoin : 0;
+    priceAmount = package ? UnlockPriceOf(package->reward) : 0;
     // The view's coin stands in the gap.
     desc->SetText(
         fmt::format("You need       <b>{0}</b> Coins\nto unlock <b>{1}</b> package", priceAmount, packageName));

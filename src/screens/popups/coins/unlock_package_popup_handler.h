@@ -3,6 +3,8 @@
 #include "engine/draw/label.h"
 #include "screens/popups/coins/video_offer_popup.h"
 
+constexpr int UnlockPriceOf(int packageReward) { return packageReward * 10; }
+
 struct UnlockPackageParam {
     // Among the hard packages.
     int packageIdx = 0;
