@@ -5,7 +5,7 @@
 #include "data/levels/data_container.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
-#include "platform/util/safe_convert_util.h"
+#include "screens/daily/stored_day.h"
 #include "services/notifications/alarm.h"
 
 namespace GWAlarm {
@@ -44,8 +44,7 @@ constexpr Reminder kComebackReminders[] = {
 constexpr Series kDays{"day", 11h, kDayReminders};
 constexpr Series kComeback{"comeback", 17h + 30min, kComebackReminders};
 
-constexpr char kComebackDateKey[] = "COMEBACK_FIRE_TIME";
-constexpr char kDateFormat[] = "yyyy/MM/dd";
+constexpr StoredDay kComebackScheduled{"COMEBACK_FIRE_TIME"};
 
 void Schedule(const Series& series) {
     for (const auto& [day, message] : series.reminders)
@@ -60,21 +59,18 @@ void RegisterDaysAlarm() {
 
 void RegisterComebackAlarm() {
     if (!GetSaveData().enableNoti) return;
-    Prefs::SetString(kComebackDateKey, Clock::Today().Format(kDateFormat));
-    Prefs::Save();
+    kComebackScheduled.SetToday();
     Schedule(kComeback);
 }
 
 void UnRegisterComebackAlarm() {
-    if (!Prefs::HasKey(kComebackDateKey)) return;
-    // An unreadable date counts as long past.
-    const auto scheduledOn = SafeConvertUtil::TryStringToDateTime(Prefs::GetString(kComebackDateKey), kDateFormat);
-    const int days = static_cast<int>(TotalDays(Clock::Today() - scheduledOn.value_or(DateTime())));
-    if (days > kComeback.reminders.back().day) {
-        Prefs::DeleteKey(kComebackDateKey);
+    if (!Prefs::HasKey(kComebackScheduled.key)) return;
+    const std::optional<int> days = kComebackScheduled.DaysSince();
+    if (!days || *days > kComeback.reminders.back().day) {
+        Prefs::DeleteKey(kComebackScheduled.key);
         Prefs::Save();
-    } else if (days >= 1) {
-        Alarm::Unregister(kComeback.KeyOf(days));
+    } else if (*days >= 1) {
+        Alarm::Unregister(kComeback.KeyOf(*days));
     }
 }
 
