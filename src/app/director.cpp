@@ -143,7 +143,7 @@ void Director::OnChangedItem(const InventoryItem& item, int count) {
     if (item.id == ItemId::kSkipProLevels) ClearProLevel(count);
 
     AdManager& ads = AdManager::Instance();
-    if (!ads.Running()) ads.Run(AdManagerMode::All);
+    ads.Run(AdManagerMode::All);
     if (PlatformContext::Instance()->isFirstRun) ads.SkipInterstitial(kFirstRunQuietSeconds);
 }
 

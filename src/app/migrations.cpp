@@ -140,7 +140,8 @@ void MigrationUnlockAllExtremePackage() {
 }
 
 void UnlockDeveloperDevice() {
-    if (Profile::VID() != device::Settings::Text("developer.deviceId")) return;
+    const std::string developerId = device::Settings::Text("developer.deviceId");
+    if (developerId.empty() || Profile::VID() != developerId) return;
     ClearFirstLevels(AllButLast(Root::Data().packages), std::numeric_limits<int>::max());
 }
 

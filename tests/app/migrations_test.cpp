@@ -6,7 +6,9 @@
 #include "data/sample_levels.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
+#include "platform/profile.h"
 #include "services/notifications/alarm.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -82,6 +84,13 @@ TEST(Migrations, LevelsThatTheDataLacksArePassedOver) {
     Install();
     Migrations::Run("1.0.4");
     EXPECT_TRUE(Prefs::HasKey("Migration_10124"));
+}
+
+TEST(Migrations, TheDevelopersDeviceGetsEveryPackageButTheLast) {
+    test::PutResource("glyphwood.settings", R"({"developer": {"deviceId": ")" + Profile::VID() + R"("}})");
+    InstallFives();
+    Migrations::Run("1.1.18");
+    EXPECT_EQ(CountCleared(Reloaded().packages), 75);
 }
 
 TEST(Migrations, HolidayMarksSurviveOnlyInJanuary) {
