@@ -142,6 +142,7 @@ void Director::OnChangedItem(const InventoryItem& item, int count) {
     if (item.id == ItemId::kSkipHardLevels) ClearExtremeLevel(count);
     if (item.id == ItemId::kSkipProLevels) ClearProLevel(count);
 
+    // Brings back the ads that start-up stopped. A manager that is running already reports that, and goes on.
     AdManager& ads = AdManager::Instance();
     ads.Run(AdManagerMode::All);
     if (PlatformContext::Instance()->isFirstRun) ads.SkipInterstitial(kFirstRunQuietSeconds);

@@ -47,6 +47,7 @@ Routine OfferUpdate() {
 void MainSceneHandler::OnEnterScene(const Param&) {
     AppServicesEvent::RetentionEvent({2, 7});
     if (AwaitsFirstSelect()) AnalyticsHelper::LogEvent(kFirstSelectEvent, {"Enter"});
+    CrossPromotionManager::ShowIfPresent("MainScene", CP_Mode::ROLLING);
 
     ShowDeveloperTools();
     ShowModeButtons();
@@ -60,7 +61,6 @@ void MainSceneHandler::OnEnterScene(const Param&) {
     GetSaveData().CurrentHiddenWordsBook();
     GameUtility::PlayBGM();
     ShowCoinsAndBookNotice();
-    CrossPromotionManager::ShowIfPresent("MainScene", CP_Mode::ROLLING);
     if (isUnlockDailyMission) OfferDailyPopup();
     StartRoutine(OfferUpdate());
 }
