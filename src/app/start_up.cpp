@@ -14,6 +14,9 @@
 #include "app/service_bindings.h"
 #include "app/views.h"
 #include "data/wallet/marrowby_instance.h"
+#include "devtools/cheatpad/cheat_pad_manager.h"
+#include "devtools/cheatpad/window_cheat_views.h"
+#include "devtools/solver/environment_argument_helper.h"
 #include "engine/loop/engine.h"
 #include "modules/caches/cache_helpers.h"
 #include "net/match/match_game_service.h"
@@ -82,6 +85,9 @@ void AddStartHooks(Engine& engine) {
         DataSyncHelper::BeforeSceneLoad,
         InitializeGameService::BeforeSceneLoad,
         RegisterTemplates,
+        CheatPadManager::CreateCheatPadManager,
+        OfferWindowCheatTabs,
+        EnvironmentArgumentHelper::StartApplication,
         ControlCenter::BeforeSceneLoad,
         SocialSdkInitializer::BeforeSceneLoad,
         OrvaneHelper::Init,

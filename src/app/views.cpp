@@ -1,6 +1,10 @@
 #include "app/views.h"
 
 #include "ads/consent/windows/consent_windows.h"
+#include "devtools/cheatpad/cheat_pad_view.h"
+#include "devtools/cheatpad/window_cheat_views.h"
+#include "devtools/editor/level_editor_scene_handler.h"
+#include "devtools/solver/solver_tabs.h"
 #include "engine/base/guard.h"
 #include "holiday/holiday_views.h"
 #include "modes/pro/pro_views.h"
@@ -42,6 +46,9 @@ void BuildViews() {
         BuildClassicPlayScene,
         BuildProModePlayScene,
         BuildSmartModePlayScene,
+
+        // Developer tools
+        BuildLevelEditorScene,
 
         // Clear popups
         BuildClearHolidayMissionPopup,
@@ -98,6 +105,12 @@ void RegisterTemplates() {
         RegisterBookTemplates,
         RegisterSpinnerTemplates,
         RegisterAccountTemplates,
+
+        // Developer tools
+        RegisterEditorTemplates,
+        RegisterCheatPadTemplates,
+        RegisterSolverTemplates,
+        RegisterWindowCheatTemplates,
     });
 }
 // clang-format on

@@ -25,7 +25,7 @@ const Commands& AllCommands() {
     static const Commands all = [] {
         Commands joined;
         for (const auto group : {FlowCommands, ScreenCommands, InputCommands, BoardCommands, DeviceCommands,
-                                 CallCommands, ServerCommands, CheckCommands, MonkeyCommands})
+                                 CallCommands, ServerCommands, CheckCommands, MonkeyCommands, EditorCommands})
             std::ranges::copy(group(), std::back_inserter(joined));
         return joined;
     }();

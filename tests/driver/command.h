@@ -37,6 +37,7 @@ Commands ServerCommands();
 Commands CheckCommands();
 Commands ScreenCommands();
 Commands MonkeyCommands();
+Commands EditorCommands();
 
 const Commands& AllCommands();
 // Runs one line of a script.

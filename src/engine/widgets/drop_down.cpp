@@ -25,17 +25,18 @@ Vec2 TopOfList(Vec2 control, Vec2 size, float rowHeight, Rect view) {
 void DropDown::SetOptions(std::vector<std::string> newOptions) {
     Close();
     options = std::move(newOptions);
-    SetIndexSilently(index);
+    SetIndexSilently(std::max(index, 0));
 }
 
 void DropDown::SetIndex(int newIndex) {
     const int before = index;
-    SetIndexSilently(newIndex);
+    SetIndexSilently(std::max(newIndex, 0));
     if (index != before) changed.Raise(index);
 }
 
+// A negative index chooses nothing.
 void DropDown::SetIndexSilently(int newIndex) {
-    index = std::min<int>(std::max(newIndex, 0), std::ssize(options) - 1);
+    index = std::min<int>(std::max(newIndex, -1), std::ssize(options) - 1);
     ShowChoice();
 }
 

@@ -18,13 +18,15 @@ namespace HolidayMode {
 // The start
 
 void GameManager::OnEnterScreen(const Param& param) {
+    testPlay.reset();
+    if (const auto* test = param.As<TestPlayParam>()) testPlay = *test;
     const MissionParam chosen = param.As<MissionParam>() ? *param.As<MissionParam>() : MissionParam{};
     StartGame(chosen.month, chosen.levelIdx, false);
 }
 
 void GameManager::StartGame(int month, int lvIdx, bool isContinue) {
     mission = {month, lvIdx};
-    levelData = DailyMissions::FindLevel(month, lvIdx);
+    levelData = testPlay ? &testPlay->level : DailyMissions::FindLevel(month, lvIdx);
     if (!levelData || levelData->keywords.empty()) {
         Debugger::Error("StartGame: month {} has no board for mission {}", month, lvIdx);
         Sequence(gate.LevelOwner()).Wait(1).Call([] { Scene::ChangeTo("HolidayCalendarScene", CalendarSceneParam{}); });
@@ -41,7 +43,7 @@ void GameManager::StartGame(int month, int lvIdx, bool isContinue) {
         keywordBoard->Load(*levelData);
     }
     PlayStart(isContinue);
-    StageLog::Start(StageName(), keywordBoard->KeywordCount());
+    if (!testPlay) StageLog::Start(StageName(), keywordBoard->KeywordCount());
 }
 
 void GameManager::PlayStart(bool isContinue) {
@@ -136,6 +138,7 @@ void GameManager::OnPauseClosed(const Param& outcome) {
         return;
     }
     gate.Advance(PlayGate::Stage::Ended);
+    if (testPlay) return Scene::ChangeTo(testPlay->returnScreen);
     StageLog::End(false, keywordBoard->CheckedKeywordCount());
     SaveMarkedKeywords();
     if (outcome.IsText(PauseOutcome::kLevel))
@@ -150,6 +153,7 @@ void GameManager::StartProcessClear() {
     DropDrag();
     gate.Advance(PlayGate::Stage::Clearing);
     const bool isClear = keywordBoard->IsClear();
+    if (testPlay) return EnterClearAnimation(isClear);
     if (isClear) {
         levelData->record().isClear = true;
         levelData->SaveContext();
@@ -172,6 +176,7 @@ void GameManager::EnterClearAnimation(bool isClear) {
 }
 
 void GameManager::ShowClearPopup() {
+    if (testPlay) return Scene::ChangeTo(testPlay->returnScreen);
     const MissionResultParam result{keywordBoard->CheckedKeywordCount(), keywordBoard->KeywordCount(), isAlreadyClear,
                                     uiManager};
     Scene::ShowPopup("ClearHolidayMissionPopup", result,

@@ -7,12 +7,14 @@
 #include "holiday/play/tutorial_manager.h"
 #include "play/session/board_game.h"
 #include "play/session/play_screen_handler.h"
+#include "play/session/test_play.h"
 
 namespace HolidayMode {
 
 // Runs a daily mission: every word must be found before the board has scrolled away.
 class GameManager final : public BoardGame {
 public:
+    // Takes a MissionParam, or a TestPlayParam.
     void OnEnterScreen(const Param& param) override;
     // A continued game scrolls the same board again, with its finds and without a count-in.
     void StartGame(int month, int lvIdx, bool isContinue);
@@ -53,6 +55,7 @@ private:
     void ReturnToCalendar() const;
 
     MissionParam mission;
+    std::optional<TestPlayParam> testPlay;
     Handle<const Data::Level> levelData;
     bool isStartCountProcess = true;
     bool isAlreadyClear = false;

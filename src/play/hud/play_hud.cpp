@@ -41,10 +41,12 @@ void PlayHud::EndGame() {
 }
 
 void PlayHud::SetLevelInfoLabel(const LevelRef& level) {
-    const Data::Level* data = level.FindLevel();
-    if (!data) return;
-    topBar->levelInfoLabel->SetText(level.Title());
-    ShowTopic(*data, level.mode);
+    if (const Data::Level* data = level.FindLevel()) SetLevelInfoLabel(level.Title(), *data, level.mode);
+}
+
+void PlayHud::SetLevelInfoLabel(std::string title, const Data::Level& level, MODE mode) {
+    topBar->levelInfoLabel->SetText(std::move(title));
+    ShowTopic(level, mode);
 }
 
 void PlayHud::SetHiddenWordBookOrCoinJar(MODE mode) {

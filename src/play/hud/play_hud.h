@@ -19,6 +19,7 @@ public:
     // Removes the lines and calls off all flights and alerts; their callbacks never run.
     void EndGame();
     void SetLevelInfoLabel(const LevelRef& level);
+    void SetLevelInfoLabel(std::string title, const Data::Level& level, GameUtility::MODE mode);
     // Bonus levels have the jar in place of the book.
     void SetHiddenWordBookOrCoinJar(GameUtility::MODE mode);
 

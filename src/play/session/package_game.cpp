@@ -32,6 +32,7 @@ void PackageGame::RegisterEvent() {
 // The start
 
 void PackageGame::OnEnterScreen(const Param& param) {
+    if (const auto* test = param.As<TestPlayParam>()) return StartTestPlay(*test);
     const auto* given = param.As<PlaySceneParam>();
     const PlaySceneParam chosen = given ? *given : PlaySceneParam{.packIdx = -1};
     StartGame(chosen.packIdx, chosen.levelIdx, chosen.mode);
@@ -39,6 +40,7 @@ void PackageGame::OnEnterScreen(const Param& param) {
 
 void PackageGame::StartGame(int packIdx, int lvIdx, MODE mode) {
     EndGame();
+    testPlay.reset();
     level = {packIdx, lvIdx, mode};
     const Data::Level* data = level.FindLevel();
     if (!data) {
@@ -47,15 +49,32 @@ void PackageGame::StartGame(int packIdx, int lvIdx, MODE mode) {
         return;
     }
 
+    StartLevel(*data);
+    StageLog::Start(StageName(), std::ssize(WordBoard().Words()));
+    StageLog::LogAttributionLevel(level);
+}
+
+void PackageGame::StartTestPlay(TestPlayParam test) {
+    EndGame();
+    level = {.mode = test.mode};
+    testPlay = std::move(test);
+    StartLevel(testPlay->level);
+    uiManager->SetLevelInfoLabel("Test Play", testPlay->level, level.mode);
+}
+
+void PackageGame::EndTestPlay() {
+    gate.Advance(PlayGate::Stage::Ended);
+    Scene::ChangeTo(testPlay->returnScreen);
+}
+
+void PackageGame::StartLevel(const Data::Level& data) {
     gate.Start();
-    OnLevelStarting(*data);
-    LoadBoards(*data);
+    OnLevelStarting(data);
+    LoadBoards(data);
     OnBoardsLoaded();
     rewardVideo->CheckVideoAds();
     PlaceButtons();
     PlayStart();
-    StageLog::Start(StageName(), std::ssize(WordBoard().Words()));
-    StageLog::LogAttributionLevel(level);
 }
 
 void PackageGame::LoadBoards(const Data::Level& data) {
@@ -91,7 +110,7 @@ void PackageGame::PlayStart() {
                                .Append(letterBoard->PlayStartAnimation())
                                .Append(uiManager->PlayStartAnimation())
                                .Append(WordBoard().PlayStartAnimation());
-    if (!tutorialManager->IsTutorialLevel(level)) return tutorialManager->SetActive(false);
+    if (testPlay || !tutorialManager->IsTutorialLevel(level)) return tutorialManager->SetActive(false);
 
     // A tutorial measures things where they come to rest.
     PrepareTutorialLevel();
@@ -175,7 +194,9 @@ void PackageGame::OnClickPuase() {
 }
 
 void PackageGame::OnPauseClosed(const Param& outcome) {
-    if (outcome.IsText(PauseOutcome::kLevel)) {
+    if (testPlay) {
+        if (outcome.IsText(PauseOutcome::kLevel) || outcome.IsText(PauseOutcome::kMain)) EndTestPlay();
+    } else if (outcome.IsText(PauseOutcome::kLevel)) {
         LeaveUnfinished();
         Scene::ChangeTo(routes.levelScreen, LevelSceneParam{PackageData().isHard, level.packageIdx});
     } else if (outcome.IsText(PauseOutcome::kMain)) {
@@ -238,6 +259,7 @@ Routine PackageGame::CoProcessClear(Owner levelOwner) {
 
 void PackageGame::ProcessClearInternal() {
     gate.Advance(PlayGate::Stage::Clearing);
+    if (testPlay) return Ceremony().EnterClearAnimation(false, [this] { EndTestPlay(); });
     LevelData().record().isClear = true;
     LevelData().SaveContext();
     EndStage(true);

@@ -5,6 +5,7 @@
 #include "play/session/clear_record.h"
 #include "play/session/item_payment.h"
 #include "play/session/popup_params.h"
+#include "play/session/test_play.h"
 #include "play/tutorial/tutorial_runner.h"
 
 class RewardVideoHandler;
@@ -14,10 +15,11 @@ class RewardVideoHandler;
 class PackageGame : public BoardGame {
 public:
     void RegisterEvent() override;
-    // Takes a PlaySceneParam.
+    // Takes a PlaySceneParam, or a TestPlayParam.
     void OnEnterScreen(const Param& param) override;
     // A level that does not exist is logged, and the player goes to the main screen.
     void StartGame(int packIdx, int lvIdx, GameUtility::MODE mode);
+    void StartTestPlay(TestPlayParam test);
     void EndGame() override;
 
     void OnClickPuase();
@@ -100,13 +102,15 @@ protected:
 
     // Only once a level has been started.
     const Data::Package& PackageData() const { return *Handle(level.FindPackage()); }
-    const Data::Level& LevelData() const { return *Handle(level.FindLevel()); }
+    const Data::Level& LevelData() const { return testPlay ? testPlay->level : *Handle(level.FindLevel()); }
     int FoundCount() const { return std::ssize(WordBoard().Found().CheckedKeywords()); }
 
     const Routes routes;
     LevelRef level;
 
 private:
+    void StartLevel(const Data::Level& data);
+    void EndTestPlay();
     void LoadBoards(const Data::Level& data);
     void PlaceButtons();
     void OptimizeButtonSize();
@@ -122,4 +126,5 @@ private:
 
     // Each ends one of the animations that events have announced.
     std::vector<Action> countedAnimations;
+    std::optional<TestPlayParam> testPlay;
 };

@@ -6,6 +6,7 @@
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
 #include "engine/time/clock.h"
+#include "platform/profile.h"
 
 namespace drive {
 namespace {
@@ -25,6 +26,8 @@ void SetNetwork(Session&, const Arguments& arguments) {
     if (state != "on" && state != "off") throw Failure("the network is on or off");
     Application::OverrideReachability(state == "on" ? LocalNetwork : None);
 }
+
+void SetUserLevel(Session&, const Arguments& arguments) { Profile::SetUserLv(arguments.Count(0)); }
 
 void SetPrefText(Session&, const Arguments& arguments) { Prefs::SetString(arguments.Word(0), arguments.Text(1)); }
 
@@ -49,6 +52,7 @@ Commands DeviceCommands() {
         {"resize WxH...", "changes the window's size", Resize, false},
         {"set-now TIME...", "sets the local time, as yyyy-MM-dd HH:mm:ss", SetNow, false},
         {"network on|off", "sets whether the device is online", SetNetwork, false},
+        {"user-level BITS", "sets the user level now, as the control center would", SetUserLevel},
         {"set-pref KEY VALUE...", "stores an integer, real or text; ahead of other commands, before start-up", SetPref,
          false},
         {"set-pref-text KEY VALUE...", "stores a text that looks like a number", SetPrefText, false},

@@ -1,0 +1,34 @@
+#include "devtools/editor/editor_files.h"
+
+#include "data/levels/data_container.h"
+#include "devtools/editor/editor_dialog.h"
+#include "engine/io/files.h"
+
+namespace LevelEditor {
+
+std::string GetDataPath() { return kTextFolder + Root::GetPostfix() + "/"; }
+
+bool CheckPackageName(const std::string& name) {
+    const bool isPlain = !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string::npos;
+    if (!isPlain) DisplayError("\"" + name + "\" is no name for a package");
+    return isPlain;
+}
+
+std::string TextOf(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+bool WriteFile(const std::string& path, const Json& json) {
+    const bool isWritten = Files::Write(path, TextOf(json));
+    if (!isWritten) DisplayError("Cannot write " + path);
+    return isWritten;
+}
+
+bool ReadFile(const std::string& path, const std::function<void(const Json&)>& read) try {
+    const auto text = Files::Read(path);
+    if (text) read(Json::parse(*text));
+    return text.has_value();
+} catch (const Json::exception& error) {
+    DisplayError("Cannot read " + path + ": " + error.what());
+    return false;
+}
+
+}  // namespace LevelEditor
