@@ -34,6 +34,7 @@ void AddSummary(Popup& popup) {
 void AddCompletedButtons(Popup& popup) {
     popup.completedButtonRoot = popup.buttonRootTr->AddChild("completed");
     popup.offer.doubleRewardLabel = AddRewardButtons(popup, *popup.completedButtonRoot, "", "Claim");
+    popup.offer.labelPrefix = "";
 
     SceneObject& row = *popup.claimButtonTr->Get<Button>()->caption->Parent();
     popup.offer.rewardCounter = MakeCounter(AddLabel(row, "", {}, Heading().Sized(0.68f).On(Hue::Green)));

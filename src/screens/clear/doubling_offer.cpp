@@ -5,7 +5,7 @@ void DoublingOffer::Show(int coins) {
     isDoubleReward = false;
     rewardCounter->Init();
     rewardCounter->Set(rewardCoin, false);
-    doubleRewardLabel->SetText("x" + std::to_string(rewardCoin * 2));
+    doubleRewardLabel->SetText(labelPrefix + std::to_string(rewardCoin * 2));
 }
 
 void DoublingOffer::Double() {

@@ -14,4 +14,5 @@ struct DoublingOffer {
     Handle<Counter> rewardCounter;
     // On the video button.
     Handle<Label> doubleRewardLabel;
+    const char* labelPrefix = "x";
 };
