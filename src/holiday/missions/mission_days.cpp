@@ -27,6 +27,8 @@ Data::Level* FindLevel(int month, int levelIdx) {
 
 std::string DayClearKey(int month, int day) { return fmt::format("HM_DayClear_{0}_{1}", month, day); }
 
+std::string GetDayClearKey(int day) { return fmt::format("HM_DayClear_{0}", day); }
+
 bool IsDayClear(int month, int day) { return Prefs::HasKey(DayClearKey(month, day)); }
 
 int RewardDays(int month) {

@@ -30,6 +30,8 @@ std::optional<std::vector<bool>>& BonusDoneFlags(int month);
 Data::Level* FindLevel(int month, int levelIdx);
 
 std::string DayClearKey(int month, int day);
+// Of a day in no particular month.
+std::string GetDayClearKey(int day);
 bool IsDayClear(int month, int day);
 
 // The month's cleared days, as far as its reward bar reaches.

@@ -26,33 +26,39 @@ void GameManager::OnEnterScreen(const Param& param) {
 
 void GameManager::StartGame(int month, int lvIdx, bool isContinue) {
     mission = {month, lvIdx};
-    levelData = testPlay ? &testPlay->level : DailyMissions::FindLevel(month, lvIdx);
-    if (!levelData || levelData->keywords.empty()) {
+    const Data::Level* level = testPlay ? &testPlay->level : DailyMissions::FindLevel(month, lvIdx);
+    if (!level || level->keywords.empty()) {
         Debugger::Error("StartGame: month {} has no board for mission {}", month, lvIdx);
         Sequence(gate.LevelOwner()).Wait(1).Call([] { Scene::ChangeTo("HolidayCalendarScene", CalendarSceneParam{}); });
         return;
     }
 
-    gate.Start();
-    isAlreadyClear = levelData->record().isClear;
-    isStartCountProcess = !isContinue;
-    uiManager->Init(*levelData, isContinue);
-    uiManager->SetActiveGiftBox(!isAlreadyClear);
-    if (!isContinue) {
-        letterBoard->Load(*levelData);
-        keywordBoard->Load(*levelData);
-    }
+    StartGame(*level, isContinue);
     PlayStart(isContinue);
     if (!testPlay) StageLog::Start(StageName(), keywordBoard->KeywordCount());
 }
 
+void GameManager::StartGame(const Data::Level& level, bool isContinue) {
+    levelData = &level;
+    gate.Start();
+    isAlreadyClear = level.record().isClear;
+    isStartCountProcess = false;
+    uiManager->Init(level, isContinue);
+    uiManager->SetActiveGiftBox(!isAlreadyClear);
+    if (isContinue) return;
+    letterBoard->Load(level);
+    keywordBoard->Load(level);
+}
+
 void GameManager::PlayStart(bool isContinue) {
+    isStartCountProcess = !isContinue;
     const Sequence start = Sequence(gate.LevelOwner())
                                .Append(keywordBoard->PlayStartAnimation())
                                .Join(letterBoard->PlayStartAnimation())
                                .Append(uiManager->PlayStartAnimation());
     if (!isContinue) start.Append(uiManager->countAndStart->StartCount([this] { isStartCountProcess = false; }));
-    if (tutorialManager->IsDoneTutorial(TutorialManager::kAnyMission)) return tutorialManager->SetActive(false);
+    if (testPlay || tutorialManager->IsDoneTutorial(TutorialManager::kAnyMission))
+        return tutorialManager->SetActive(false);
 
     // The tutorial's button stands in for the count-in.
     start.Complete(Callbacks::Run);

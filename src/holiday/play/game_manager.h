@@ -18,6 +18,8 @@ public:
     void OnEnterScreen(const Param& param) override;
     // A continued game scrolls the same board again, with its finds and without a count-in.
     void StartGame(int month, int lvIdx, bool isContinue);
+    // Only sets the level up: no animation, count-in, tutorial or analytics.
+    void StartGame(const Data::Level& level, bool isContinue);
     void EndGame(bool isContinue);
     void EndGame() override { EndGame(false); }
 

@@ -37,6 +37,7 @@ void InGameUiManager::ProcessMarkingSuccess(const Selection& selection, bool isR
 }
 
 Sequence InGameUiManager::PlayStartAnimation() {
+    progressBar->SetOpacity(1);
     progressBar->SetLocalScale(1);
     progressBar->SetLocalY(kProgressPlayY);
     return category->PlayStartAnimation();
@@ -51,6 +52,10 @@ Sequence InGameUiManager::PlayClearAnimation() {
         .Append(progressBar->LocalMoveYTo(kProgressResultY, 0.5f))
         .Join(progressBar->ScaleTo({kProgressResultScale, kProgressResultScale, 1}, 0.5f).SetEase(Ease::OutBack))
         .Join(clearDim->FadeTo(style::kDim.a, 0.5f));
+}
+
+Sequence InGameUiManager::PlayFadeOutProgressBar() {
+    return Sequence(*this).Append(progressBar->OpacityTo(0, 0.5f).SetEase(Ease::OutQuad));
 }
 
 }  // namespace HolidayMode

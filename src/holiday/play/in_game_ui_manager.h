@@ -30,6 +30,8 @@ public:
     Sequence PlayStartAnimation();
     Sequence SlidingOut();
     Sequence PlayClearAnimation();
+    // It is back with the next start.
+    Sequence PlayFadeOutProgressBar();
 
     Handle<TopBar> topBar;
     Handle<CategoryPlate> category;
