@@ -4,6 +4,7 @@
 #include "data/menus/menu_infos.h"
 #include "data/menus/screen_params.h"
 #include "data/visual_config.h"
+#include "data/wallet/wallet.h"
 #include "engine/tasks/waits.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "platform/diagnostics/debugger.h"
@@ -26,6 +27,10 @@ void PackageGame::RegisterEvent() {
         checkVideoAdsAfterSuccess();
     });
     registered += rewardVideo->OnShowVideoFailCallback.Subscribe(ReportVideoFailure);
+    // A button that would take coins must not promise a video.
+    registered += Wallet::itemChangedCallback.Subscribe([this](const InventoryItem&, int) {
+        if (!IsAllowVideoAds()) VideoButton().ForceHideRewardVideoMark();
+    });
     rewardVideo->IsAllowVideoAds = [this] { return IsAllowVideoAds(); };
 }
 

@@ -160,7 +160,7 @@ void WordSearchGame::OnClickPinwheel() {
     ItemButton& button = *uiManager->pinwheel;
     if (!letterBoard->IsRemainPureLetter()) return button.AnimateDisable();
     if (Profile::IsEnableCheat()) return letterBoard->UsePinwheel();
-    if (button.IsActiveRewardVideoMark() && IsAllowVideoAds()) return OnClickRewardVideo();
+    if (button.IsActiveRewardVideoMark()) return OnClickRewardVideo();
     if (!kPinwheelPayment.CanPay()) return AlertLackOfCoins(button);
     letterBoard->UsePinwheel();
     Charge(kPinwheelPayment);

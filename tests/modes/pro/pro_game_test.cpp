@@ -140,6 +140,15 @@ TEST_F(ProGame, APlayerWhoCannotPayGetsAHintForAVideo) {
     EXPECT_EQ(Tiles(), "X __|_ _|__|");
 }
 
+TEST_F(ProGame, TheVideoMarkGoesOnceABonusWordHasPaidForAHint) {
+    Wallet::Gain(ItemId::kCoin, 98, "test");
+    Start();
+    EXPECT_TRUE(Hud().hint->IsActiveRewardVideoMark());
+    DragRow(2, 2);
+    RunFor(3);
+    EXPECT_FALSE(Hud().hint->IsActiveRewardVideoMark());
+}
+
 TEST_F(ProGame, ABonusWordPaysForEveryTileAlsoWhenItsFlightIsCutShort) {
     Start();
     DragRow(2, 2);

@@ -67,7 +67,6 @@ TutorialTargets GameManager::TargetsForTutorial() const {
         Hud().UpdateWandIcon();
         Hud().UpdatePinwheelIcon();
         Hud().UpdateHintIcon();
-        rewardVideo->CheckVideoAds();
     };
     return targets;
 }
