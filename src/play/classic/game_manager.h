@@ -10,7 +10,6 @@ public:
 
 private:
     std::string StageName() const override;
-    void PrepareTutorialLevel() override;
     bool RewardsEveryThirdLevel() const override { return true; }
 };
 

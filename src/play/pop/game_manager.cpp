@@ -2,17 +2,11 @@
 
 #include "analytics/actions/action_event_manager.h"
 #include "analytics/constants.h"
-#include "data/game_utility.h"
 #include "platform/diagnostics/debugger.h"
 #include "play/session/saved_finds.h"
 #include "play/session/stage_log.h"
 
 namespace PopMode {
-namespace {
-
-constexpr LevelRef kHiddenWordTutorialLevel{0, 4};
-
-}  // namespace
 
 std::string GameManager::StageName() const {
     return StageLog::StageName("005_POPMODE", 0, PackageData().name, level.levelIdx,
@@ -23,10 +17,6 @@ void GameManager::OnLevelStarting(const Data::Level& data) {
     WordSearchGame::OnLevelStarting(data);
     quality = {};
     useLevelQualityLog = !IsContinueLevel(data);
-}
-
-void GameManager::PrepareTutorialLevel() {
-    if (level == kHiddenWordTutorialLevel) GameUtility::RemoveHiddenWord(level.packageIdx, level.levelIdx, "TASTE");
 }
 
 void GameManager::ProcessMarkingSuccess(KeywordBase& matchedKeyword, const Tiles& tiles, bool isReverse) {

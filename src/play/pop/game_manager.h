@@ -14,7 +14,6 @@ public:
 private:
     std::string StageName() const override;
     void OnLevelStarting(const Data::Level& data) override;
-    void PrepareTutorialLevel() override;
     void OnPlayTime(float seconds) override { quality.Advance(seconds); }
     void ProcessMarkingSuccess(KeywordBase& matchedKeyword, const Tiles& tiles, bool isReverse) override;
     void OnStageEnded(bool isCleared) override;

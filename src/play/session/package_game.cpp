@@ -118,7 +118,6 @@ void PackageGame::PlayStart() {
     if (testPlay || !tutorialManager->IsTutorialLevel(level)) return tutorialManager->SetActive(false);
 
     // A tutorial measures things where they come to rest.
-    PrepareTutorialLevel();
     start.Complete(Callbacks::Run);
     tutorialManager->Init(level, TargetsForTutorial());
     tutorialManager->OnEnterAction();

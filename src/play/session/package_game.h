@@ -57,7 +57,6 @@ protected:
     virtual void OnBoardsLoaded() {}
     // The buttons have their places: at the start, or a second later.
     virtual void OnButtonsFitted() = 0;
-    virtual void PrepareTutorialLevel() {}
 
     // Play
 
