@@ -9,6 +9,7 @@
 #include "modes/pro/play/clear_pro_mode_popup.h"
 #include "modes/pro/play/game_manager.h"
 #include "modes/pro/pro_views.h"
+#include "modes/pro/words/bonus_word.h"
 #include "play/board/board_view.h"
 #include "play/session/button_fit.h"
 #include "support/ads.h"
@@ -153,6 +154,7 @@ TEST_F(ProGame, ABonusWordPaysForEveryTileAlsoWhenItsFlightIsCutShort) {
     Start();
     DragRow(2, 2);
     RunFor(0.3f);
+    EXPECT_TRUE(Game().keywordBoard->GetBonusWord(0)->IsMarked());
     EXPECT_EQ(Owned(ItemId::kCoin), 0);
     Game().EndGame();
     EXPECT_EQ(Owned(ItemId::kCoin), 3);

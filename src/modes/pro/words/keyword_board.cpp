@@ -48,6 +48,12 @@ KeywordBase* KeywordBoard::GetKeyword(std::string_view text) const {
     return entry == keywords.end() ? nullptr : entry->Get();
 }
 
+BonusWord* KeywordBoard::GetBonusWord(int index) const {
+    for (const auto& entry : keywords)
+        if (auto* bonus = dynamic_cast<BonusWord*>(entry.Get()); bonus && index-- == 0) return bonus;
+    return nullptr;
+}
+
 // Finds
 
 KeywordBase* KeywordBoard::CheckKeyword(const std::string& markingWord, int packageIdx, int levelIdx) {

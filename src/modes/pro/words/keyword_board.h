@@ -10,6 +10,8 @@ class CoinCounter;
 
 namespace ProMode {
 
+class BonusWord;
+
 // The keywords and bonus words of a level as rows of blank tiles, below the letter board. All must be found.
 class KeywordBoard final : public Component, public IWordBoard {
 public:
@@ -25,6 +27,8 @@ public:
     const FoundWords& Found() const override { return found; }
     // Null when the level has no such word.
     KeywordBase* GetKeyword(std::string_view text) const;
+    // Counted in reading order; null past the last.
+    BonusWord* GetBonusWord(int index) const;
     // Found or not.
     bool IsKeywordString(std::string_view letters) const { return found.IndexOf(letters).has_value(); }
 
