@@ -62,6 +62,8 @@ void Session::Restart() {
     options.Relaunch(now);
 }
 
+void Session::Kill() { options.Relaunch(Clock::Now()); }
+
 void Session::RunFrames(int count) {
     for (int frame = 0; frame < count && !HasQuit(); ++frame) {
         engine->Step();

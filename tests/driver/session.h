@@ -24,6 +24,8 @@ public:
     int Quit();
     // Goes on with the script in a fresh process.
     [[noreturn]] void Restart();
+    // The same without the quit: no pause, no save and no destructor, as when the system kills the game.
+    [[noreturn]] void Kill();
     bool HasQuit() const { return !engine || engine->ExitCode(); }
 
     // No time passes once the game has quit.

@@ -21,6 +21,8 @@ void Include(Session& session, const Arguments& arguments) {
 
 void Restart(Session& session, const Arguments&) { session.Restart(); }
 
+void Kill(Session& session, const Arguments&) { session.Kill(); }
+
 void Show(Session&, const Arguments&) { fmt::print("{}", DescribeScreen()); }
 
 void Shot(Session&, const Arguments& arguments) {
@@ -35,6 +37,7 @@ Commands FlowCommands() {
         {"wait SECONDS", "lets time pass", Wait},
         {"include FILE", "runs the steps of a file, named from this script's folder", Include, false},
         {"restart", "quits and goes on in a fresh process, with the same data and time of day", Restart},
+        {"kill", "the same, but this process ends on the spot, without a pause or a save", Kill},
         {"show", "prints the layers, visible texts and controls", Show},
         {"shot FILE...", "writes a PNG of the window", Shot},
     };

@@ -1,9 +1,10 @@
-// The publisher's account, gift and control-center servers, as one server on the loopback interface.
+// The publisher's servers, as one server on the loopback interface.
 
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/event_log/analytics_skellan_sender.h"
 #include "driver/command.h"
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
@@ -20,20 +21,22 @@ using test::LoopbackServer;
 
 // A scenario passes a silent server's time-out in real time.
 constexpr int kTimeOutSeconds = 3;
+constexpr double kPatience = 60;
 
-void PatchResource(const std::filesystem::path& folder, const char* name, const Json& patch) {
+std::filesystem::path SettingsFolder() { return Application::DataFolder() / "server-settings"; }
+
+void PatchResource(const char* name, const Json& patch) {
     Json resource = Json::parse(Resources::Require(name));
     resource.merge_patch(patch);
-    if (!Files::Write(folder / name, resource.dump())) throw Failure(fmt::format("cannot write {}", name));
+    if (!Files::Write(SettingsFolder() / name, resource.dump())) throw Failure(fmt::format("cannot write {}", name));
 }
 
 void PointGameAt(const std::string& root) {
-    const auto folder = Application::DataFolder() / "server-settings";
     const Json services{{"orvane", {{"loginUrl", root}, {"socialUrl", root}, {"timeOutSec", kTimeOutSeconds}}},
                         {"tollimer", {{"url", root}, {"timeOutSec", kTimeOutSeconds}}}};
-    PatchResource(folder, "torvik.configuration", {{"configs", {{"production", services}}}});
-    PatchResource(folder, "glyphwood.settings", {{"controlCenter", {{"root", root}}}});
-    Resources::AddFolder(folder);
+    PatchResource("torvik.configuration", {{"configs", {{"production", services}}}});
+    PatchResource("glyphwood.settings", {{"controlCenter", {{"root", root}}}});
+    Resources::AddFolder(SettingsFolder());
 }
 
 LoopbackServer& Server() {
@@ -52,6 +55,33 @@ void ServeEncrypted(Session&, const Arguments& arguments) {
 }
 
 void ServeSilence(Session&, const Arguments& arguments) { Server().On(arguments.Word(0), {.stalls = true}); }
+
+void ServeSetting(Session&, const Arguments& arguments) {
+    Json patch;
+    patch[Json::json_pointer("/" + Strings::Replace(arguments.Word(0), ".", "/"))] = Server().Url(arguments.Text(1));
+    PatchResource("glyphwood.settings", patch);
+}
+
+bool ContainsInOrder(std::string_view text, const std::vector<std::string>& pieces) {
+    for (const std::string& piece : pieces) {
+        const size_t at = text.find(piece);
+        if (at == text.npos) return false;
+        text.remove_prefix(at + piece.size());
+    }
+    return true;
+}
+
+void AwaitRequest(Session& session, const Arguments& arguments) {
+    const auto matches = [&](const auto& request) { return ContainsInOrder(request.target, arguments.words); };
+    if (!session.RunUntil([&] { return std::ranges::any_of(Server().Requests(), matches); }, kPatience))
+        throw Failure("no such request came");
+}
+
+void AwaitUploads(Session& session, const Arguments&) {
+    LogQueue queue(AnalyticsSkellanSender::LogDatabasePath());
+    if (!session.RunUntil([&] { return queue.Count() == 0; }, kPatience))
+        throw Failure(fmt::format("{} rows are still queued", queue.Count()));
+}
 
 void ExpectRequests(Session&, const Arguments& arguments) {
     const int count = std::ranges::count_if(Server().Requests(arguments.Word(1)), [&](const auto& request) {
@@ -76,6 +106,10 @@ Commands ServerCommands() {
          Serve, false},
         {"serve-encrypted PATH BODY...", "the same in the control center's cipher", ServeEncrypted, false},
         {"serve-silence PATH", "they never answer", ServeSilence, false},
+        {"serve-setting NAME [PATH...]", "points that host setting at the servers too; before start-up", ServeSetting,
+         false},
+        {"await-request PIECE...", "waits up to 60 s for one whose path and query have these in order", AwaitRequest},
+        {"await-uploads", "waits up to 60 s until the event log's queue is empty", AwaitUploads},
         {"expect-requests N PATH [TEXT...]", "this process sent that many there whose body contains this",
          ExpectRequests},
         {"expect-secret TEXT...", "neither the log nor any file of the player's contains this", ExpectSecret},
