@@ -97,4 +97,14 @@ TEST(ActionEvents, ADailyCounterStartsAgainAfterMidnightEvenWithAnUnreadableDate
     EXPECT_EQ(Prefs::GetString("PC_1_0_0_From"), "2026-03-11 00:00:00");
 }
 
+TEST(ActionEvents, TheStandAloneConversionValueBeginsAtZero) {
+    auto& events = RecordedEvents::Add();
+    Prefs::SetFloat("24SessionTime", 55);
+    Skan::Begin();
+    EXPECT_FALSE(Prefs::HasKey("ConversionValue"));
+    test::RunFor(66);
+    EXPECT_THAT(events.Take(), ElementsAre("AEO_SKAN_0(v1=1)", "AEO_SKAN_1(v1=1)", "AEO_SKAN_2(v1=1)"));
+    EXPECT_EQ(Prefs::GetInt("ConversionValue"), 3);
+}
+
 }  // namespace

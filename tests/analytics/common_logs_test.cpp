@@ -7,6 +7,7 @@
 #include "analytics/logs/start_time_loggers.h"
 #include "engine/base/strings.h"
 #include "engine/io/prefs.h"
+#include "modules/core/scene_base_events.h"
 #include "started_game.h"
 
 namespace {
@@ -138,6 +139,15 @@ TEST_F(CommonLogs, ALoadingTimeIsSentOnceAndNotAfterAPause) {
     LoadingTimeLogger sound;
     for (auto* logger : {&spoilt, &sound, &sound}) logger->SendLog();
     EXPECT_THAT(events.Take(), ElementsAre(testing::StartsWith("Loadingtime(v1=2,v2=2,")));
+}
+
+TEST_F(CommonLogs, TheBootTimeIsThatOfTheFirstScreenOnly) {
+    auto& events = test::RecordedEvents::Add();
+    Platform::SetIsTOSAgreed(true);
+    BootTimeLogger::RegisterEvent();
+    for (int screen = 0; screen < 2; ++screen) GameSceneEvent::OnDidEnter.Raise();
+    EXPECT_EQ(events.Take("BootTime").size(), 1u);
+    EXPECT_TRUE(Prefs::HasKey("boottime"));
 }
 
 }  // namespace

@@ -94,6 +94,20 @@ TEST_F(EventLog, RowsWaitWhileTheServerIsDown) {
     }));
 }
 
+TEST_F(EventLog, RowsLoggedOfflineLeaveWithTheFirstEventOnline) {
+    Application::OverrideReachability(Application::Reachability::None);
+    test::StartUp();
+    LogEvent("offline");
+    test::PauseAndResume();
+    test::RunFor(3);
+    EXPECT_THAT(server.Requests("/"), IsEmpty());
+
+    Application::OverrideReachability(Application::Reachability::LocalNetwork);
+    LogEvent("online");
+    ASSERT_TRUE(QueueEmpties());
+    EXPECT_EQ(Uploads("offline").size(), 1u);
+}
+
 TEST_F(EventLog, WhatAKilledRunLeftIsSentUnlessItIsOldOrUnreadable) {
     const auto leave = [&](std::string name, double days, LogState state) {
         Queue().Save({name, Clock::UtcNow().AddDays(-days), name, {{"event", name}}, state, 5});

@@ -57,12 +57,15 @@ void Skan::Begin() { Singleton<Skan>::Instance(); }
 Skan::Skan() {
     Debugger::Log("ConversionValue: Begin");
     if (!Prefs::HasKey(kNextValueKey)) SendConversionValue(0);
-    timer.Start([this] { return CheckPlayTime(timer, Prefs::GetInt(kNextValueKey, 1), SendConversionValue); });
+    const auto reach = [](int value) {
+        SendConversionValue(value);
+        Prefs::SetInt(kNextValueKey, value + 1);
+    };
+    timer.Start([this, reach] { return CheckPlayTime(timer, Prefs::GetInt(kNextValueKey, 1), reach); });
 }
 
 void Skan::SendConversionValue(int value) {
     const std::string name = fmt::format("{}_{}", AEO_Events::FIRSTDAY_PLAY_TIME, value);
     Debugger::Log("ConversionValue: {}", name);
     AnalyticsHelper::LogEvent(name, ActionEventSettings().analyticsType, {1});
-    Prefs::SetInt(kNextValueKey, value + 1);
 }

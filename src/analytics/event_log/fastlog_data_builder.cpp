@@ -37,6 +37,8 @@ FastlogDataBuilder::FastlogDataBuilder(const UserProperties& userProperties)
       onTimeStateChanged(ServerTime::onServerTimeStateChangedHandler.Subscribe(
           [this](ServerTimeState state) { isValidServerTime = state == ServerTimeState::Valid; })) {}
 
+bool FastlogDataBuilder::HasFinishedInit() { return PlatformContext::Instance() != nullptr; }
+
 LogSchema FastlogDataBuilder::CreateRow(const std::string& eventName, const TextMap& ps) const {
     LogSchema row{.LogSchemaId = device::NewGuid(), .TimeStamp = Clock::UtcNow(), .EventName = eventName};
     row.Log = CommonFields(row);

@@ -18,6 +18,8 @@ public:
     // Moves "logdate" to what the server's clock showed at the event, as far as that is known now.
     static void DateByServerClock(LogSchema& row);
 
+    // Whether the platform, from which the common fields come, has started.
+    static bool HasFinishedInit();
     bool IsValidServerTime() const { return isValidServerTime; }
 
 private:

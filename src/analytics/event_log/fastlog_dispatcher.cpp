@@ -5,7 +5,6 @@
 #include "engine/tasks/waits.h"
 #include "engine/time/clock.h"
 #include "platform/diagnostics/debugger.h"
-#include "platform/platform_context.h"
 
 namespace {
 
@@ -22,8 +21,12 @@ FastlogDispatcher::FastlogDispatcher(std::string url, LogQueue& queue, const Fas
     StartRoutine(*this, Start());
 }
 
+FastlogDispatcher::~FastlogDispatcher() {
+    Debugger::Warning("AnalyticsSkellanSender.FastlogDispatcher:: Stopped due to cancellation : its sender is gone");
+}
+
 Routine FastlogDispatcher::Start() {
-    co_await Until([] { return PlatformContext::Instance() != nullptr; });
+    co_await Until(FastlogDataBuilder::HasFinishedInit);
     Debugger::Log("AnalyticsSkellanSender.Condition:: True True");
     RunGuarded([this] {
         ClearExpiredData();

@@ -19,6 +19,7 @@ class FastlogDispatcher final : public Tracked {
 public:
     // With an empty url it only keeps the queue from growing. What it is given must outlast it.
     FastlogDispatcher(std::string url, LogQueue& queue, const FastlogDataBuilder& dataBuilder, const UploadPace& pace);
+    ~FastlogDispatcher();
 
     // Outside the passes, and without touching the queue.
     void SendLogImmediately(LogSchema row);

@@ -13,6 +13,11 @@ public:
     static void SendSavedLog();
 
     void StartProcessWith(int previousStar, bool isFirstTryLevel, int givenMove, ClearMissions startMissionInfos);
+    // For callers that also name the level, which the event does not carry.
+    void StartProcessWith(std::string_view, int previousStar, bool isFirstTryLevel, int givenMove,
+                          ClearMissions startMissionInfos) {
+        StartProcessWith(previousStar, isFirstTryLevel, givenMove, std::move(startMissionInfos));
+    }
     void FinishProcessWith(WinInfo winInfo, int currentStar, int leftMove, ClearMissions finishMissionInfos,
                            int endScore);
     // Parks the run with the game's own account of how far it has come.
