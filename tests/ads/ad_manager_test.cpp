@@ -8,6 +8,7 @@
 #include "modules/lock/screen_lock.h"
 #include "platform/platform.h"
 #include "support/ads.h"
+#include "support/recorded_events.h"
 
 using namespace test;
 using device::Journal::Count;
@@ -15,6 +16,20 @@ using device::Script::Always;
 using testing::ElementsAre;
 
 namespace {
+
+// Always loaded, and over only when the test says so: the house video pays too early for some rules to show.
+struct EndlessVideo final : Video {
+    void Destroy() override {}
+    void Initialize() override {}
+    void Load(AdLoadCallback) override {}
+    void Show(const std::string&, Action, CloseCallback onClosed) override { close = std::move(onClosed); }
+    std::string GetNetworkAdapterName() const override { return "endless"; }
+    bool IsLoadedImpl() const override { return true; }
+    bool IsLoadableImpl() const override { return false; }
+    bool IsAvailableImpl() const override { return true; }
+
+    static inline CloseCallback close;
+};
 
 struct Ads : testing::Test {
     Ads() { PutResource("InterstitialZone", R"([{"Name": "zone", "When": 1, "Interval": 30}])"); }
@@ -78,6 +93,21 @@ TEST_F(Ads, EveryVideoEndsInOneReportAndGivesTheGameBack) {
     }
 }
 
+TEST_F(Ads, AVideoCancelledAfterThirtySecondsCountsAsWatchedOnce) {
+    using enum Video::Result;
+    auto& events = RecordedEvents::Add();
+    StartAds().VideoInst = std::make_unique<EndlessVideo>();
+    for (const float watched : {29.8f, 30.1f}) {
+        ShowVideo();
+        RunFor(watched);
+        EndlessVideo::close(USER_CANCELED);
+        EndlessVideo::close(COMPLETE_SHOW);
+    }
+    EXPECT_THAT(rewards, ElementsAre(USER_CANCELED, COMPLETE_SHOW));
+    EXPECT_THAT(events.Take("UserCanceled"),
+                ElementsAre("UserCanceledRewardAds(v1=USER_CANCELED,v2=VIDEO,v3=zone,v4=endless)"));
+}
+
 TEST_F(Ads, RestoringTheWindowDuringAVideoIsNoResume) {
     StartAds();
     ShowVideo();
@@ -138,6 +168,22 @@ TEST_F(Ads, TheBannerWaitsForTheSdkAndReturnsWithTheAds) {
     EXPECT_FALSE(SceneObject::FindActive("BannerAd") || SceneObject::FindActive("BannerBG"));
 }
 
+TEST_F(Ads, AReloadBringsANewBannerAfterAFailedLoadAndItsClickIsReported) {
+    device::Script::Once("ads.loadBanner", "nofill");
+    auto& events = RecordedEvents::Add();
+    StartAds();
+    EXPECT_FALSE(ads.BannerInst->IsLoaded() || ads.BannerInst->IsLoadable());
+    ads.BannerReload();
+    RunFrames(3);
+    const SceneObject* banner = SceneObject::FindActive("banner_ad");
+    ASSERT_TRUE(banner);
+
+    Tap(*banner);
+    RunFrames(10);
+    EXPECT_THAT(events.Take(), ElementsAre("impression(v1=success,v2=banner,v3=HouseAdsAdapter,v4=BANNER)",
+                                           "af_ad_clicked(ad_type=banner,ad_network=HouseAdsAdapter,ad_zone=banner)"));
+}
+
 TEST_F(Ads, RevenueIsReportedAndAddedUp) {
     Always("ads.revenue", "250000 PublisherProvided");
     Always("ads.show", "complete");
@@ -172,6 +218,13 @@ TEST_F(Ads, ABrokenConfigurationMeansNoAds) {
     EXPECT_THAT(rewards, ElementsAre(Video::Result::NOT_POSSIBLE_TO_SHOW));
 }
 
+TEST_F(Ads, BrokenZonesCostOnlyTheInterstitials) {
+    PutResource("InterstitialZone", "[{oops");
+    StartAds();
+    EXPECT_FALSE(IsDue());
+    EXPECT_TRUE(ads.IsPossibleToShowVideo() && ads.BannerInst->IsVisible());
+}
+
 TEST(AdConfiguration, KeepsWhatItReadBeforeAValueOfTheWrongShape) {
     using Promotion::Configuration;
     const auto config = Configuration::LoadFromJson(R"({"mediation": "adsdk", "order": [
@@ -179,7 +232,7 @@ TEST(AdConfiguration, KeepsWhatItReadBeforeAValueOfTheWrongShape) {
         {"adNetwork": "adsdk", "adType": "BANNER", "primaryKey": "b", "placementID": {}}]})");
     ASSERT_TRUE(config);
     EXPECT_EQ(config->order.size(), 1u);
-    for (const char* zones : {"", "[]", "{}", R"([{"Interval": "soon"}])"})
+    for (const char* zones : {"", "[]", "{}", R"([{"Interval": "soon"}])", R"([{"When": "LATER"}])"})
         EXPECT_FALSE(Configuration::LoadZoneListByJson(zones)) << zones;
     EXPECT_EQ(Configuration::GetConfig()->Validate(), "success");
 }

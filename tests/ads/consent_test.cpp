@@ -2,10 +2,12 @@
 
 #include "ads/consent/consent_behaviour.h"
 #include "ads/consent/form/ad_sdk_cmp_consent.h"
+#include "ads/consent/form/cmp_data_access.h"
 #include "ads/consent/ks_consent_helper.h"
 #include "ads/consent/text/find_and_localize_all_text.h"
 #include "ads/consent/windows/consent_windows.h"
 #include "device/base/script.h"
+#include "device/consent/shared_preferences.h"
 #include "engine/io/prefs.h"
 #include "modules/lock/screen_lock.h"
 #include "platform/platform.h"
@@ -48,6 +50,14 @@ TEST(Consent, AfterAnUpdateOnIosThePrePromptLeadsToTheSystemsQuestion) {
     TapNamed("negative");
     EXPECT_TRUE(RunUntil([&] { return !step.IsRunning(); }));
     EXPECT_EQ(isAllowed, false);
+}
+
+TEST(Consent, TheFormCountsAsAgreedOnlyWhenSomeVendorIsAllowed) {
+    const std::pair<const char*, bool> cases[] = {{"", false}, {"1", false}, {"00", false}, {"01", true}};
+    for (const auto& [vendors, isAgreed] : cases) {
+        ASSERT_TRUE(device::SharedPreferences::OpenDefault().Put({{"IABTCF_VendorConsents", vendors}}));
+        EXPECT_EQ(CMPDataAccess::IsAgreed(), isAgreed) << vendors;
+    }
 }
 
 TEST(Consent, TheTargetingWindowStoresEveryChangeAtOnce) {

@@ -60,7 +60,8 @@ std::optional<Configuration::Zones> ReadZones(std::string_view json, std::string
         zones.push_back({row.value("Name", ""), ReadWhen(row.value("When", Json(0))), row.value("Interval", 0)});
     if (!Debugger::Assert(!zones.empty(), "Configuration.LoadZoneList zone is null or empty!!")) return std::nullopt;
     return zones;
-} catch (const Json::type_error& error) {
+} catch (const std::exception& error) {
+    // Unreadable zones cost the interstitials, and not the banner and the videos as well.
     Debugger::Error("{}{}", shapeError, error.what());
     return std::nullopt;
 }

@@ -55,8 +55,8 @@ public:
 
     static constexpr int ADMANAGER_VERSION = 3;
 
-    // A value of the wrong shape is logged and ends the reading there. These throw std::exception for a text that is
-    // no JSON, lacks a required key or names an unknown type or size.
+    // A value of the wrong shape is logged and ends the reading there. The first two throw std::exception for an
+    // ad configuration that is no JSON, lacks a required key or names an unknown type or size.
     static std::optional<Configuration> GetConfig();
     static std::optional<Configuration> LoadFromJson(std::string_view json);
     static std::optional<Zones> LoadZoneListByJson(std::string_view json);

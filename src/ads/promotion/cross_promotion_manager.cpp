@@ -6,7 +6,6 @@
 #include "analytics/app_services/remote_fetch_log.h"
 #include "engine/loop/application.h"
 #include "engine/tasks/waits.h"
-#include "engine/time/clock.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/util/safe_convert_util.h"
 #include "platform/util/saved_value.h"
@@ -97,7 +96,7 @@ void CrossPromotionManager::TakeRemoteOrder() {
         Refresh();
     }
     Debugger::Log("Remote data loaded and ready (last fetch time {0}).",
-                  Clock::UtcNow().Format(SafeConvertUtil::GENERAL_FORMAT));
+                  remote.Info().fetchTime.Format(SafeConvertUtil::GENERAL_FORMAT));
 }
 
 void CrossPromotionManager::Show(const std::string& zone, CP_Mode newMode) {

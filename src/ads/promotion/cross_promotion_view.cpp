@@ -55,7 +55,7 @@ void BuildCrossPromotion() {
     manager.cam_rolling = AddStage(root, "rolling", kRollingDepth);
     SceneObject& rolling = manager.cam_rolling->Stage().AddChild("promoted_app", kRollingPlace);
     manager.frame_rolling = FurnishFrame<CP_FrameRolling>(rolling, manager);
-    AddAdMark(rolling, {-0.55f, 0.65f});
+    AddAdMark(rolling, {-0.68f, 0.52f});
 
     manager.cam_lineup = AddStage(root, "lineup", kLineupDepth);
     manager.canvas = AddSprite(manager.cam_lineup->Stage(), "white", {}, {1, 1}, kNight.WithAlpha(0.85f));

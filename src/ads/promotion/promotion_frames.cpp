@@ -2,6 +2,7 @@
 
 #include "ads/promotion/cross_promotion.h"
 #include "ads/promotion/cross_promotion_manager.h"
+#include "engine/base/console.h"
 #include "engine/input/input.h"
 #include "engine/widgets/touch_item.h"
 
@@ -9,6 +10,11 @@ void CrossPromotionFrame::OnCreated() {
     TouchItem& item = *Object().Get<TouchItem>();
     item.down.Subscribe(*this, [this] { OnPress(); });
     item.released.Subscribe(*this, [this] { OnRelease(); });
+}
+
+void CrossPromotionFrame::OnActivated() {
+    Console::Info("CrossPromotionFrame is shown: " + ObjectName());
+    isPress = isMouseover = false;
 }
 
 void CrossPromotionFrame::Fit(Vec2 size, Vec3 restScale) {

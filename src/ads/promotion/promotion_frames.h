@@ -23,7 +23,7 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnActivated() override { isPress = isMouseover = false; }
+    void OnActivated() override;
     void OnFrame() override;
     // The touch box is a little larger than the plate.
     void Fit(Vec2 size, Vec3 restScale);

@@ -39,7 +39,8 @@ public:
 
 private:
     FetchEnd EndFetch(const std::string& outcome) {
-        lastFetch = {.status = outcome == "success" ? FetchStatus::Success : FetchStatus::Pending};
+        lastFetch = {.status = outcome == "success" ? FetchStatus::Success : FetchStatus::Pending,
+                     .fetchTime = Clock::UtcNow()};
         if (outcome == "success" || outcome == "pending") return FetchEnd::Completed;
         if (outcome == "canceled") return FetchEnd::Canceled;
         lastFetch = {FetchStatus::Failure, outcome == "throttled" ? FailureReason::Throttled : FailureReason::Error,

@@ -20,7 +20,7 @@ public:
     struct LastFetch {
         FetchStatus status = FetchStatus::Pending;
         FailureReason reason = FailureReason::None;
-        DateTime throttledEndTime;
+        DateTime throttledEndTime, fetchTime;
     };
 
     static RemoteConfig& Get();

@@ -4,6 +4,7 @@
 #include "device/consent/consent_library.h"
 #include "engine/tasks/waits.h"
 #include "platform/diagnostics/debugger.h"
+#include "platform/util/singleton.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Preparation {
 };
 enum class Ask { Once, Again };
 
-const Promise<Preparation> startUpPreparation;
+Promise<Preparation> StartUpPreparation() { return Singleton<Promise<Preparation>>::Instance(); }
 
 Preparation Settled(CmpStatusType status) {
     const std::string message = fmt::format("ConsentStatus is {}", NameOf(status));
@@ -67,9 +68,9 @@ Task<CmpConsentResult> ShowWhenPrepared(Promise<Preparation> prepared) {
 
 }  // namespace
 
-void AdSdkCmpConsent::Load() { Prepare(Ask::Once, startUpPreparation); }
+void AdSdkCmpConsent::Load() { Prepare(Ask::Once, StartUpPreparation()); }
 
-Task<CmpConsentResult> AdSdkCmpConsent::Show() { return ShowWhenPrepared(startUpPreparation); }
+Task<CmpConsentResult> AdSdkCmpConsent::Show() { return ShowWhenPrepared(StartUpPreparation()); }
 
 Task<CmpConsentResult> AdSdkCmpConsent::ShowAgain() {
     const Promise<Preparation> prepared;
