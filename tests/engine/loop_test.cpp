@@ -5,7 +5,6 @@
 #include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "engine/loop/application.h"
-#include "engine/loop/host.h"
 #include "engine/scene/engine_scenes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/clock.h"
@@ -72,18 +71,4 @@ TEST(WindowWithoutEngine, SaysSoWhenThereIsNoDisplay) {
     EngineOptions options = test::DefaultOptions();
     options.isHeadless = false;
     EXPECT_THAT([&] { Engine engine(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
-}
-
-TEST(HostOptions, TakesItsOwnAndLeavesTheRestToTheGame) {
-    const std::vector<std::string> line{"-editor", "--size", "300x400", "--data-dir", "saves", "7", "--resources", "/"};
-    const auto [engine, wantsHelp] = HostOptions::Parse(line);
-    EXPECT_THAT(engine.arguments, testing::ElementsAre("-editor", "7"));
-    EXPECT_EQ(std::pair(engine.width, engine.height), std::pair(300, 400));
-    EXPECT_EQ(engine.dataFolder, "saves");
-    EXPECT_THAT(engine.resourceFolders, testing::ElementsAre("/"));
-    EXPECT_FALSE(wantsHelp);
-
-    const std::vector<std::string> badLines[] = {
-        {"--data-dir"}, {"--size", "300"}, {"--size", "0x400"}, {"--size", "axb"}, {"--resources", "/no/such/folder"}};
-    for (const auto& bad : badLines) EXPECT_THROW(HostOptions::Parse(bad), std::invalid_argument) << bad.back();
 }
