@@ -16,6 +16,9 @@ TEST(Input, AClickFasterThanAFrameIsSeenWholeAndWhereItHappened) {
 
     test::RunFrames();
     EXPECT_TRUE(Input::IsHeld() && Input::WasPressed());
+    test::RunFrames();
+    EXPECT_TRUE(Input::IsHeld()) << "the end of a flick is seen as a drag";
+    EXPECT_EQ(Input::PointerPosition().x, 20);
     test::RunFrames(2);
     EXPECT_THAT(seen, testing::ElementsAre(std::pair('v', 10), std::pair('^', 20)));
     EXPECT_EQ(Input::PointerPosition().x, 30);

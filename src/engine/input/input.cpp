@@ -31,7 +31,12 @@ struct BackCapture {
     Action onBack;
 };
 
-std::deque<Action> queue;
+struct Report {
+    Action apply;
+    bool isRelease = false;
+};
+
+std::deque<Report> queue;
 bool hasButtonChanged = false;
 
 Vec2 pointer;
@@ -90,27 +95,27 @@ const std::string& TypedText() { return typedText; }
 void CaptureBackKey(Owner owner, Action onBack) { backCaptures.push_back({std::move(owner), std::move(onBack)}); }
 
 void Feed::Move(Vec2 screen) {
-    queue.push_back([=] { pointer = screen; });
+    queue.push_back({[=] { pointer = screen; }});
 }
 
 void Feed::Button(MouseButton button, bool isDown) {
-    queue.push_back([=] { hasButtonChanged = buttons.Set(button, isDown); });
+    queue.push_back({.apply = [=] { hasButtonChanged = buttons.Set(button, isDown); }, .isRelease = !isDown});
 }
 
 void Feed::Scroll(float notches) {
-    queue.push_back([=] { wheel += notches; });
+    queue.push_back({[=] { wheel += notches; }});
 }
 
 void Feed::KeyChange(Key key, bool isDown) {
-    queue.push_back([=] { ChangeKey(key, isDown); });
+    queue.push_back({[=] { ChangeKey(key, isDown); }});
 }
 
 void Feed::Text(std::string text) {
-    queue.push_back([text = std::move(text)] { typedText += text; });
+    queue.push_back({[text = std::move(text)] { typedText += text; }});
 }
 
 void Feed::Touches(int count) {
-    queue.push_back([=] { fingers = count; });
+    queue.push_back({[=] { fingers = count; }});
 }
 
 }  // namespace Input
@@ -123,7 +128,12 @@ void engine::TakeInput() {
     pressedKeys.clear();
     typedText.clear();
 
-    for (hasButtonChanged = false; !queue.empty() && !hasButtonChanged; queue.pop_front()) queue.front()();
+    const Vec2 lastSeen = pointer;
+    for (hasButtonChanged = false; !queue.empty() && !hasButtonChanged; queue.pop_front()) {
+        // Drags are followed only while the button is held, so a flick's last move gets a frame before its release.
+        if (queue.front().isRelease && pointer != lastSeen) break;
+        queue.front().apply();
+    }
 }
 
 void engine::RaiseInputEvents() {
