@@ -97,9 +97,10 @@ Engine::Engine(EngineOptions options) {
     } else {
         QuitOnSignals();
         state->window.emplace(options);
-        StartRenderer();
     }
     OpenPrefs(options.dataFolder);
+    // Only after all that can refuse the start: nothing would stop the renderer before its window went.
+    if (state->window) StartRenderer();
     StartAudio(!options.isHeadless);
 }
 
