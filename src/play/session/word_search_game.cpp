@@ -120,8 +120,9 @@ void WordSearchGame::FlyHiddenLetters(KeywordBase& found) {
 }
 
 void WordSearchGame::ProcessCollectHiddenWord(const HiddenWord& word, const Tiles& tiles, bool isReverse) {
-    if (level.mode != MODE::DEFAULT || GameUtility::IsSavedHiddenWord(level.packageIdx, level.levelIdx, word.Text()))
-        return;
+    // A level in test play is in no package: its words stay out of the book.
+    if (level.mode != MODE::DEFAULT || level.packageIdx < 0) return;
+    if (GameUtility::IsSavedHiddenWord(level.packageIdx, level.levelIdx, word.Text())) return;
     GameUtility::SaveHiddenWord(level.packageIdx, level.levelIdx, word.Text());
 
     const float delay = word.IsStarBonus() ? kStarBonusDelay : 0;

@@ -170,13 +170,15 @@ Tween KeywordBoardBase::OrganizeKeyword(KeywordBase& matched) {
 
 void KeywordBoardBase::PlayStars(HiddenWord& word, int packageIdx, int levelIdx, MODE mode) {
     const auto stars = word.GetStarLetters();
+    // A level in test play is in no package, and keeps no record.
+    const bool recordsWords = !IsBonus(mode) && packageIdx >= 0;
     const bool wasCollected =
-        IsBonus(mode) ? isCleared : GameUtility::IsSavedHiddenWord(packageIdx, levelIdx, word.Text(), mode);
+        recordsWords ? GameUtility::IsSavedHiddenWord(packageIdx, levelIdx, word.Text(), mode) : isCleared;
     if (wasCollected) {
         for (const auto& star : stars) star->SetActiveStarIcon(false);
         return;
     }
-    if (!IsBonus(mode) && traits.collectsHiddenWords)
+    if (recordsWords && traits.collectsHiddenWords)
         GameUtility::SaveHiddenWord(packageIdx, levelIdx, word.Text(), mode);
     if (stars.empty()) return;
 
