@@ -89,9 +89,19 @@ void PackageMaker::Init() {
     subscriptions += GroupMaker::OnChangedHardGroupName.Subscribe(std::bind_front(OnChangedGroupName, std::ref(hard)));
 }
 
+bool PackageMaker::CheckNewName(const std::string& name) const {
+    for (const Packages* list : {&normal, &hard}) {
+        if (std::ranges::count(list->packages, name, &Data::Package::name) == 0) continue;
+        DisplayError("There is a package \"" + name + "\" already");
+        return false;
+    }
+    return CheckPackageName(name);
+}
+
 void PackageMaker::EditIn(Packages& list) {
-    if (!CheckIndex(list.packages, list.pkgIndex) || !CheckPackageName(list.edit_name)) return;
+    if (!CheckIndex(list.packages, list.pkgIndex)) return;
     Data::Package& package = list.packages[list.pkgIndex];
+    if (list.edit_name != package.name && !CheckNewName(list.edit_name)) return;
     package.name = list.edit_name;
     package.display = list.edit_display;
     package.isHidden = list.edit_isHidden;
@@ -101,7 +111,7 @@ void PackageMaker::EditIn(Packages& list) {
 void PackageMaker::Add() {
     const auto& groups = (isHard ? groupMaker->hard : groupMaker->normal).info.names;
     const int group = isHard ? hardGroupIndex : groupIndex;
-    if (!CheckIndex(groups, group) || !CheckPackageName(pkname)) return;
+    if (!CheckIndex(groups, group) || !CheckNewName(pkname)) return;
     const Data::Level* firstLevel = Root::Data().FindLevel(0, 0);
     if (!firstLevel) return DisplayError("The data set has no level to start a package with");
 

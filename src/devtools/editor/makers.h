@@ -67,6 +67,8 @@ public:
     int groupIndex = 0, hardGroupIndex = 0;
 
 private:
-    static void EditIn(Packages& list);
+    // A name is also that of the package's level files, so no two packages may share one.
+    bool CheckNewName(const std::string& name) const;
+    void EditIn(Packages& list);
     static void OnChangedGroupName(Packages& list, const std::string& from, const std::string& to);
 };

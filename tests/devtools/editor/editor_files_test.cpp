@@ -64,7 +64,7 @@ TEST_F(EditorFiles, PackagesFollowTheirRenamedGroupAndANewOneHasOneLevel) {
     EXPECT_EQ(Written("packages.txt")[0]["group"], "Saplings");
 
     PackageMaker& maker = *editor->packageMaker;
-    for (const char* name : {"fen", "../outside"}) {
+    for (const char* name : {"fen", "../outside", "ORCHARD"}) {
         maker.pkname = name;
         maker.Add();
     }
@@ -72,6 +72,7 @@ TEST_F(EditorFiles, PackagesFollowTheirRenamedGroupAndANewOneHasOneLevel) {
     EXPECT_EQ(added["levels"], "fen_package");
     EXPECT_EQ(added["reward"], 10);
     EXPECT_EQ(Written("fen_package.txt").size(), 1u);
+    EXPECT_GT(Written("ORCHARD_package.txt").size(), 1u);
 }
 
 TEST_F(EditorFiles, EveryLevelIsAuthoredIntoAFileOfItsOwn) {
