@@ -46,3 +46,5 @@ TEST(EditorRules, ALevelThatDoesNotFitItsBoardIsRefused) {
           LevelOf(2, "ABCD", {{" ", {0, 0, E}}})})
         EXPECT_TRUE(FindLayoutFault(level, true)) << level.board;
 }
+
+TEST(EditorRules, WithoutAListOfItsOwnTheEditorForbidsTheGamesWords) { EXPECT_FALSE(LoadNegativeWords().empty()); }

@@ -151,6 +151,33 @@ TEST_F(Solver, TheSheetClientReadsValuesOfTheirOwnShape) {
     EXPECT_EQ(server.Requests()[1].body, "order=getRange&sheetId=book&sheetName=s&row=1&col=2&width=3&height=4");
 }
 
+TEST_F(Solver, EachSheetOrderSendsItsOwnFields) {
+    const SpreadsheetManager book("b");
+    const auto send = [](auto order) {
+        StartRoutine(Owner::App(), [](auto task) -> Routine { co_await task; }(std::move(order)));
+    };
+    send(book.SetColumn("s", 1, 2, {}));
+    send(book.SetColor("s", 1, 2, 3, 4, "red"));
+    send(book.SetValue("s", 1, 2, "x"));
+    send(book.GetValue("s", 1, 2));
+    send(book.GetDataRange("s"));
+    send(book.CreateSheetIfNotExist("s"));
+    send(book.DeleteSheetIfExist("s"));
+    send(book.GetSheetNames());
+    ASSERT_TRUE(test::RunUntil([&] { return server.Requests().size() == 8; }));
+
+    std::vector<std::string> forms;
+    for (const auto& request : server.Requests()) forms.push_back(request.body);
+    EXPECT_THAT(
+        forms, UnorderedElementsAre(testing::StartsWith("order=setCol&sheetId=b&sheetName=s&row=1&col=2&value="),
+                                    "order=setColor&sheetId=b&sheetName=s&row=1&col=2&width=3&height=4&value=red",
+                                    "order=setValue&sheetId=b&sheetName=s&row=1&col=2&value=x",
+                                    "order=getValue&sheetId=b&sheetName=s&row=1&col=2",
+                                    "order=getDataRange&sheetId=b&sheetName=s",
+                                    "order=createSheetIfNotExist&sheetId=b&sheetName=s",
+                                    "order=deleteSheetIfExist&sheetId=b&sheetName=s", "order=getSheetNames&sheetId=b"));
+}
+
 TEST_F(Solver, ABatchRunLogsEveryPlayAndQuitsOnceItsTotalIsSent) {
     EnvironmentArgumentHelper::SetEditorDebugArgument({"glyphwood-ksedu://open?code=1", "--size=1", "a=b=c"});
     EXPECT_FALSE(EnvironmentArgumentHelper::HasArgument());
