@@ -122,12 +122,7 @@ bool EditorLetterBoard::IsValidKeywordLocation() const {
 
 bool EditorLetterBoard::IsIncludeNegativeWords() {
     if (!negativeDic) negativeDic = LevelEditor::LoadNegativeWords();
-    Data::Level level;
-    level.size = Size();
-    for (const auto& cell : grid) level.board += cell->Text();
-    for (const EditorSelectedKeyword& word : keywords) level.keywords.push_back(word.Word());
-
-    const auto found = LevelEditor::FindNegativeWord(level, *negativeDic);
+    const auto found = LevelEditor::FindNegativeWord(Snapshot(), *negativeDic);
     if (found)
         LevelEditor::DisplayError(fmt::format("금지어 존재함 : {} from [{}] _ {}", found->word, found->line.text,
                                               GameUtility::NameOf(found->line.direction)));
@@ -160,6 +155,16 @@ std::map<std::string, Data::ObjectInfo> EditorLetterBoard::GetObjectInfos() cons
     for (const auto& cell : grid)
         if (cell->IsClue()) clues[std::to_string(cell->Index())] = {.v1 = cell->ClueCount()};
     return clues;
+}
+
+Data::Level EditorLetterBoard::Snapshot() const {
+    Data::Level level;
+    level.size = Size();
+    for (const auto& cell : grid) level.board += cell->Text();
+    level.keywords = GetKeywordsData(TYPE::NORMAL);
+    level.hiddenWords = GetKeywordsData(TYPE::HIDDEN);
+    level.objectInfos = GetObjectInfos();
+    return level;
 }
 
 void EditorLetterBoard::OnClickAutoFill() {

@@ -33,6 +33,8 @@ public:
     std::string ToString();
     std::vector<Data::Keyword> GetKeywordsData(EditorSelectedKeyword::TYPE type) const;
     std::map<std::string, Data::ObjectInfo> GetObjectInfos() const;
+    // The letters, words and clues as they stand, unchecked.
+    Data::Level Snapshot() const;
 
     void OnClickAutoFill();
     void OnClickEmpty();

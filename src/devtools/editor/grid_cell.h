@@ -60,8 +60,10 @@ public:
     int Index() const { return index; }
     Point Coordinates() const { return coordinates; }
     int Count() const { return std::ssize(letters); }
+    // Null when there is no such tile.
+    EditorLetter* Item(int i) const { return i >= 0 && i < Count() ? letters[i].Get() : nullptr; }
     // The first tile's letter; a blank without tiles.
-    char Text() const { return letters.empty() ? EditorLetter::kBlank : letters.front()->Text(); }
+    char Text() const { return Item(0) ? Item(0)->Text() : EditorLetter::kBlank; }
 
     void AddLetter(EditorLetter& tile);
     void RemoveLetter(const EditorLetter& tile) { std::erase(letters, &tile); }

@@ -233,13 +233,9 @@ std::optional<Data::Level> LevelEditorManager::GetLevelData() {
         return std::nullopt;
     }
 
-    Data::Level level;
-    level.board = letterBoard->ToString();
-    if (level.board.empty() || letterBoard->IsIncludeNegativeWords()) return std::nullopt;
-    level.keywords = letterBoard->GetKeywordsData(EditorSelectedKeyword::TYPE::NORMAL);
-    level.hiddenWords = letterBoard->GetKeywordsData(EditorSelectedKeyword::TYPE::HIDDEN);
-    level.objectInfos = letterBoard->GetObjectInfos();
-    level.size = letterBoard->Size();
+    if (letterBoard->ToString().empty() || letterBoard->IsIncludeNegativeWords()) return std::nullopt;
+
+    Data::Level level = letterBoard->Snapshot();
     level.category = static_cast<int>(generator->Category());
     level.description = generator->description;
     level.vocaKeys = originalLevel.vocaKeys;

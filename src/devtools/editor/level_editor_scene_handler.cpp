@@ -1,6 +1,7 @@
 #include "devtools/editor/level_editor_scene_handler.h"
 
 #include "data/levels/data_container.h"
+#include "device/alert.h"
 #include "devtools/editor/editor_dialog.h"
 #include "devtools/editor/editor_files.h"
 #include "engine/base/strings.h"
@@ -23,6 +24,7 @@ const Data::Level* ElementOf(const std::vector<Data::Level>& levels, int index) 
 }
 
 const Data::Level* FindShippedLevel(MODE mode, const std::string& packageName, int index) {
+    // The present calendar's boards are generated on the device, so it has none to offer.
     if (mode == MODE::HOLIDAY_MISSION) return ElementOf(Root::Data().holidayMissions, index);
     for (const Data::Package& package : Root::Data().PackagesOf(mode))
         if (package.name == packageName)
@@ -48,6 +50,14 @@ bool AuthorPackages(const std::vector<Data::Package>& packages, const std::strin
         }
     }
     return true;
+}
+
+// Logs the question, and gives it for showing.
+device::Alert PutSaveQuestion(const std::string& packageName, int levelIdx) {
+    const device::Alert question{
+        "확인", fmt::format("현재 수정중인 레벨 {0}-{1}을 저장하시렵니까?", packageName, levelIdx), "저장", "무시"};
+    DisplayDialog(question.title, question.message, question.positiveButton, question.negativeButton);
+    return question;
 }
 
 Routine WaitOneFrame() { co_await NextFrame{}; }
@@ -97,16 +107,23 @@ void LevelEditorSceneHandler::LoadLevelInternal(const Data::Level& newLevel) {
     // Without its key, the copy cannot touch the player's record of that level.
     Data::Level level = newLevel;
     level.key.clear();
-    if (editorManager->Load(level, currentMode) && !level.author.empty()) authorInspector = level.author;
+    if (!editorManager->Load(level, currentMode)) return;
+    storedBoard = editorManager->Board()->Snapshot();
+    if (!level.author.empty()) authorInspector = level.author;
 }
 
 void LevelEditorSceneHandler::GoTo(int index) {
     if (!CheckPackageName(packageNameInspector)) return;
-    AskAboutChanges();
-    currentMode = modeInspector;
-    packageName = packageNameInspector;
-    levelIdx = levelIdxInspector = index;
-    LoadLevelFromFile(index);
+    AskAboutChanges([this, index] {
+        currentMode = modeInspector;
+        packageName = packageNameInspector;
+        levelIdx = levelIdxInspector = index;
+        LoadLevelFromFile(index);
+    });
+}
+
+void LevelEditorSceneHandler::OnClickHome() {
+    AskAboutChanges([] { Scene::ChangeTo("MainScene"); });
 }
 
 void LevelEditorSceneHandler::BeforeLevel() {
@@ -154,6 +171,7 @@ std::optional<Data::Level> LevelEditorSceneHandler::SaveLevelToFile(int index) {
     const std::string path = LevelPath(index);
     auto level = SaveLevelOrReport();
     if (!level || !WriteFile(path, *level)) return std::nullopt;
+    storedBoard = editorManager->Board()->Snapshot();
     Console::Info("LevelEditorSceneHandler.SaveLevelToFile : " + path);
     noticed.Raise("Saved " + path);
     return level;
@@ -167,17 +185,25 @@ bool LevelEditorSceneHandler::CheckModified() {
     return level && TextOf(*level) != *saved;
 }
 
-void LevelEditorSceneHandler::AskAboutChanges() {
-    if (!CheckModified()) return;
-    DisplayDialog("확인", fmt::format("현재 수정중인 레벨 {0}-{1}을 저장하시렵니까?", packageName, levelIdx), "저장",
-                  "무시");
+// CheckModified cannot tell for a level that has no file yet or fails a check.
+bool LevelEditorSceneHandler::IsBoardEdited() const {
+    return !bypassModifiedCheck && editorManager->Board() && editorManager->Board()->Snapshot() != storedBoard;
+}
+
+void LevelEditorSceneHandler::AskAboutChanges(const Action& leave) {
+    if (!CheckModified() && !IsBoardEdited()) return leave();
+    const device::Alert question = PutSaveQuestion(packageName, levelIdx);
+    question.Show(WhileAlive(*this, [this, leave, question](const std::optional<std::string>& answer) {
+        if (answer == question.negativeButton || (answer == question.positiveButton && SaveLevelToFile())) leave();
+    }));
 }
 
 // Test play
 
 void LevelEditorSceneHandler::OnPlayButton() {
     Scene::Lock();
-    AskAboutChanges();
+    // Test play saves in any case, so there is no answer to wait for.
+    if (CheckModified()) PutSaveQuestion(packageName, levelIdx);
     Scene::Unlock();
     OnClickTestPlay();
 }

@@ -22,6 +22,7 @@ public:
     void LoadLevel() { GoTo(levelIdxInspector); }
     void LoadDefaultBonusLevel();
     void LoadDefaultHolidayMission();
+    void OnClickHome();
 
     // The edited level with its key and author; nothing when it fails a check.
     std::optional<Data::Level> SaveLevel();
@@ -61,9 +62,14 @@ private:
     void OnCreated() override;
 
     std::string LevelPath(int index) const;
-    void AskAboutChanges();
+    bool IsBoardEdited() const;
+    // The designer stays on the level after the back key, and when saving fails.
+    void AskAboutChanges(const Action& leave);
     void GoTo(int index);
     std::optional<Data::Level> SaveLevelOrReport();
+
+    // As it was last loaded or saved.
+    Data::Level storedBoard;
 };
 
 void BuildLevelEditorScene();

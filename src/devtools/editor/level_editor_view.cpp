@@ -93,7 +93,7 @@ void AddButtons(SceneObject& root, Editor& editor) {
 }
 
 void AddTopBar(SceneObject& root, Editor& editor) {
-    const auto bar = style::AddTopBar(root, {.icon = "icon_home", .onClick = [] { Scene::ChangeTo("MainScene"); }});
+    const auto bar = style::AddTopBar(root, {.icon = "icon_home", .onClick = [&editor] { editor.OnClickHome(); }});
     bar.title.SetStyle(style::Heading().Light().Fitted(4.2f));
     editor.title = bar.title;
 
