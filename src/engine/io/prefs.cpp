@@ -6,6 +6,7 @@
 
 #include "engine/base/console.h"
 #include "engine/io/prefs_file.h"
+#include "engine/io/prefs_purge.h"
 #include "engine/loop/steps.h"
 #include "engine/time/clock.h"
 
@@ -105,7 +106,7 @@ void Prefs::DeleteKey(std::string_view key) {
 void Prefs::DeleteAll() {
     WithStore([](Store& store) {
         store.values.clear();
-        store.unsaved = {.deletesAll = true};
+        store.unsaved = {.deletesAll = true, .purges = true};
     });
 }
 
@@ -113,6 +114,11 @@ void Prefs::Save() {
     // Logged outside the lock: the console's listeners read preferences.
     if (const auto failure = WithStore(Commit))
         Console::Error(fmt::format("Cannot save the game: {}. It will be tried again.", *failure));
+}
+
+void Prefs::SaveAndPurge() {
+    WithStore([](Store& store) { store.unsaved.purges = true; });
+    Save();
 }
 
 void engine::OpenPrefs(const std::filesystem::path& dataFolder) {

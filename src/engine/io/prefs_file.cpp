@@ -62,6 +62,7 @@ PrefsFile::Values ReadFromAnyDisk(const fs::path& file) {
 
 Database OpenForWriting(const fs::path& file) {
     Database database(file, Database::Mode::Write);
+    database.Execute("PRAGMA secure_delete = ON");
     database.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     return database;
 }
@@ -78,6 +79,7 @@ public:
         for (const auto& [key, value] : changes.values)
             (value ? put.With({key, ToColumn(*value)}) : remove.With({key})).Step();
         database.Execute("COMMIT");
+        if (changes.purges) database.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
     }
 
 private:

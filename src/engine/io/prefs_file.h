@@ -13,9 +13,11 @@ public:
     using Values = std::map<std::string, Prefs::Value, std::less<>>;
 
     struct Changes {
-        bool IsEmpty() const { return !deletesAll && values.empty(); }
+        bool IsEmpty() const { return !deletesAll && !purges && values.empty(); }
 
         bool deletesAll = false;
+        // Old values otherwise linger in the file until its log is next folded in.
+        bool purges = false;
         // A key without a value is deleted.
         std::map<std::string, std::optional<Prefs::Value>> values;
     };

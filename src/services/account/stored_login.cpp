@@ -1,6 +1,7 @@
 #include "services/account/stored_login.h"
 
 #include "device/protected_storage.h"
+#include "engine/io/prefs_purge.h"
 #include "platform/util/prefs_object.h"
 #include "services/web/json_members.h"
 
@@ -20,7 +21,10 @@ bool StoredLoginBase::Load(const std::vector<Field>& fields) const try {
         else
             hasPlainSecret = true;
     }
-    if (hasPlainSecret) Store(fields);
+    if (hasPlainSecret) {
+        Store(fields);
+        Prefs::SaveAndPurge();
+    }
     return true;
 } catch (const std::exception& failure) {
     Debugger::Error("{} is damaged : {}", key, JsonMembers::DiscreetMessage(failure));
