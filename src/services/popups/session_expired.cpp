@@ -6,12 +6,16 @@
 #include "services/popups/account_popups_view.h"
 
 Task<> SessionExpiredHelper::Show() {
-    const Handle<SessionExpiredRootPopup> root = SessionExpiredRootPopup::Instantiate();
+    // A start-up that goes on after an expiry meets it again.
+    static Handle<SessionExpiredRootPopup> root;
+    if (root) co_return co_await Until([] { return !root; });
+
+    root = SessionExpiredRootPopup::Instantiate();
     root->Object().KeepAcrossScenes();
     Core::ScreenLock::Lock();
 
     const Promise<bool> closed;
-    root->Show([root, closed] {
+    root->Show([closed] {
         PopupCanvas::HidePopup(root.Get());
         Core::ScreenLock::Unlock();
         closed.Resolve(true);
