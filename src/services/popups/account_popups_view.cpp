@@ -21,6 +21,7 @@ constexpr char kConfirmWord[] = "DELETE";
 Dialog AddLocalizedDialog(SceneObject& root, DialogSpec spec) {
     root.Add<FindAndLocalizeAllText>();
     Dialog dialog = AddDialog(root, spec);
+    ShowTheme(isChristmasChosen && isChristmasChosen(), dialog.trims.christmas, dialog.trims.normal);
     SetLocalizationKey(*dialog.title, spec.title);
     return dialog;
 }
