@@ -75,6 +75,14 @@ TEST_F(Gifts, WithNothingToOfferALockOfOthersStays) {
     }
 }
 
+TEST_F(Gifts, OneItemIsClaimedByItsDeliveryId) {
+    Serve("/ReceiveItems", R"({"result":"failure"})");
+    EXPECT_FALSE(Finish(TollimerHelper::ReceiveItem("a")));
+    Serve("/ReceiveItems", "{}");
+    EXPECT_TRUE(Finish(TollimerHelper::ReceiveItem("b")));
+    EXPECT_EQ(server.Requests("/ReceiveItems").at(1).body, R"({"itemId":"b"})");
+}
+
 class Messages : public WithServices {
 protected:
     Messages() {
@@ -90,10 +98,15 @@ TEST_F(Messages, EachKindOfGiftIsCreditedAsItsSourceSays) {
         const char *source, *item, *amount;
         std::pair<int, int> gained;
         bool isUsed = true;
-    } cases[] = {{"", "gamemoney", "30", {30, 0}},     {"inventory", "hint", "2", {0, 2}},
-                 {"", "kit_pkg", "2", {20, 6}},        {"shop", "kit", "1", {10, 3}},
-                 {"moon", "coin", "5", {0, 0}},        {"", "coin", "0", {0, 0}, false},
-                 {"shop", "kit", "-4", {0, 0}, false}, {"shop", "kit", "2000000000", {kMost, kMost}}};
+    } cases[] = {{"", "gamemoney", "30", {30, 0}},
+                 {"inventory", "hint", "2", {0, 2}},
+                 {"", "kit_pkg", "2", {20, 6}},
+                 {"shop", "kit", "1", {10, 3}},
+                 {"shop", "gamemoney", "7", {7, 0}},
+                 {"moon", "coin", "5", {0, 0}},
+                 {"", "coin", "0", {0, 0}, false},
+                 {"shop", "kit", "-4", {0, 0}, false},
+                 {"shop", "kit", "2000000000", {kMost, kMost}}};
     for (int id = 0; const auto& c : cases) {
         Wallet::LoadFromJson(R"(["coin", 0, "hint", 0])", true);
         const Msg msg{.idx = std::to_string(++id), .source = c.source, .item = c.item, .amount = c.amount};

@@ -89,8 +89,10 @@ void GainShopItem(const Msg& msg, int count) {
 
 void Credit(const Msg& msg, int count) {
     if (IsFromInventory(msg)) return GainInventoryItem(msg, count);
-    if (IsFromShop(msg)) return GainShopItem(msg, count);
-    ReportUnsupportedSource(msg);
+    if (!IsFromShop(msg)) return ReportUnsupportedSource(msg);
+    // The alert has promised coins.
+    if (msg.item == kGameMoney && !Catalog().GetShopItemByID(msg.item)) return GainInventoryItem(msg, count);
+    GainShopItem(msg, count);
 }
 
 bool CanHandle(const Msg& msg, std::string_view emptyText) {
