@@ -1,8 +1,12 @@
 #include "device/protected_storage.h"
+#include "engine/time/clock.h"
 #include "platform/native/native_interface.h"
+#include "services/account/orvane_backend.h"
 #include "services/account/platform_account_login_bridge.h"
+#include "services/account/platform_sign_in.h"
 #include "services/account/social_network_login_bridge.h"
 #include "services/fake_services.h"
+#include "services/web/service_section.h"
 
 namespace {
 
@@ -17,9 +21,11 @@ public:
     FixedResolver(Choice choice, int order) : choice(choice), order(order) {}
 
     int executeOrder() const override { return order; }
-    bool IsReadyToResolve() const override { return true; }
+    bool IsReadyToResolve() const override { return isReady; }
     Task<Choice> Execute(std::string, std::string, std::string, std::string) override { co_return choice; }
     Task<bool> ProcessAfterResolve(Choice) override { co_return true; }
+
+    bool isReady = true;
 
 private:
     Choice choice;
@@ -111,6 +117,47 @@ TEST_F(Account, TheFirstResolverInOrderMaySwitchToTheLinkedAccount) {
     EXPECT_EQ(logins.at(0).Header("apiKey"), "");
     EXPECT_EQ(logins.at(1).Header("apiKey"), "key-2");
     EXPECT_EQ(Logged("-secret") + Logged("key-2"), 0);
+}
+
+TEST_F(Account, AResolverThatIsNeverReadyIsGivenFifteenSeconds) {
+    StoreAsEarlierVersions(TYPE::GOOGLE);
+    LinkIdentityToAnotherAccount();
+    const auto resolver = std::make_shared<FixedResolver>(Choice::SelectServer, 0);
+    resolver->isReady = false;
+    SetDuplicateLoginResolver(resolver);
+    const double start = Time::Now();
+    Complete(InitAsync());
+
+    EXPECT_NEAR(Time::Now() - start, 15, 0.99);
+    EXPECT_THAT(ends, ElementsAre(Pair(LoginResult::Success, TYPE::NONE)));
+    EXPECT_EQ(UserId(), "me");
+}
+
+TEST_F(Account, ARetryComesTenSecondsLaterAndKeepsTheServersOfTheFirstCall) {
+    OrvaneConfig::AfterAssembliesLoaded();
+    StoreAsEarlierVersions();
+    server.On("/Login", {.status = 500});
+    Complete(InitAsync());
+    TorvikConfig::ConfigManager::SetTargetEnvironment(TorvikConfig::Environment::Staging);
+    EXPECT_EQ(OrvaneConfig::LoginUrl(), "");
+
+    Serve("/Login", R"({"result":"success","session":"key-2"})");
+    StartRoutine(scope, RetryInitAsync());
+    RunFor(9.9f);
+    EXPECT_EQ(server.Requests("/Login").size(), 1u);
+    EXPECT_TRUE(RunUntil(IsReady));
+}
+
+TEST_F(Account, ASecondSignInReplacesTheFirstAndNoneComesAfterIt) {
+    const Handle<PlatformSignIn> first = PlatformSignIn::Instance();
+    auto& second = SceneObject::Create("other").Add<PlatformSignIn>();
+    RunFrames();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(PlatformSignIn::Instance(), &second);
+
+    second.Object().Destroy();
+    RunFrames();
+    EXPECT_FALSE(IsCurrentPlatformSupported(TYPE::GOOGLE));
 }
 
 TEST_F(Account, KeepingThisAccountMovesTheIdentityToIt) {

@@ -56,6 +56,11 @@ TEST(DeepLink, OnlyTheGamesOwnSchemeIsRead) {
     }
 }
 
+TEST(DeepLink, AnotherAppsArgumentsAreEscaped) {
+    DeepLinkCaller::OpenApp("other", {{"b", "x&y"}, {"a", "1"}});
+    EXPECT_THAT(device::Journal::Last("system.openLink").value().arguments, ElementsAre("other-ksedu://?b=x%26y&a=1"));
+}
+
 TEST(HelpDesk, WhatArrivesBeforeStartUpIsKept) {
     HelpDeskManager manager;
     Help::ShowHelp();

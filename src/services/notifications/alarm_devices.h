@@ -9,6 +9,8 @@ class IAlarmDevice {
 public:
     virtual ~IAlarmDevice() = default;
 
+    // Neither device has anything to prepare.
+    void Init() {}
     virtual void Register(int index, const std::string& title, const std::string& message, DateTime date,
                           const Alarm::Look& look) = 0;
     virtual void Unregister(const std::vector<Alarm::Entry>& entries, int index) = 0;
