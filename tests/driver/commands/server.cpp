@@ -35,7 +35,7 @@ void PointGameAt(const std::string& root) {
     const Json services{{"orvane", {{"loginUrl", root}, {"socialUrl", root}, {"timeOutSec", kTimeOutSeconds}}},
                         {"tollimer", {{"url", root}, {"timeOutSec", kTimeOutSeconds}}}};
     PatchResource("torvik.configuration", {{"configs", {{"production", services}}}});
-    PatchResource("glyphwood.settings", {{"controlCenter", {{"root", root}}}});
+    PatchResource("glyphwood.settings", {{"controlCenter", {{"root", root}}}, {"sync", {{"root", root}}}});
     Resources::AddFolder(SettingsFolder());
 }
 
