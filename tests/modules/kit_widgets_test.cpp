@@ -144,10 +144,13 @@ TEST(Stretcher, ResizesASlicedSpriteAndScalesAnyOther) {
     SceneObject& stage = Stage();
     auto& sliced = stage.AddChild("sliced").Add<Sprite>("round_20", Vec2(2, 1));
     sliced.Object().Add<Stretcher>().side = STRETCH_SIDE::HORIZONTAL;
+    auto& tall = stage.AddChild("tall").Add<Sprite>("round_20", Vec2(2, 1));
+    tall.Object().Add<Stretcher>().side = STRETCH_SIDE::VIRTICAL;
     auto& plain = stage.AddChild("plain").Add<Sprite>("dot");
     plain.Object().Add<Stretcher>().side = STRETCH_SIDE::HORIZONTAL;
     RunFrames();
     EXPECT_EQ(sliced.Size(), Vec2(11.25f, 5.625f));
+    EXPECT_EQ(tall.Size(), Vec2(2, 20));
     EXPECT_EQ(plain.WorldBounds().Size(), Camera::kDesignSize);
 }
 
@@ -182,6 +185,35 @@ TEST_F(ThreePages, ADragGoesOnOnlyBeyondAQuarterOfTheWay) {
         EXPECT_EQ(view->GetScrollIndex(), step.page) << step.drag;
         EXPECT_NEAR(Scrolled(), 4 * step.page, 1e-4) << step.drag;
     }
+}
+
+TEST(ScrollView, AColumnIgnoresAMoveBeforeItsSetUpAndTellsItsTarget) {
+    struct Target : Component {
+        Target() {
+            OnMessage("End", [this] { ++ends; });
+        }
+        int ends = 0;
+    };
+    SceneObject& object = Stage().AddChild("view");
+    const auto& target = object.Add<Target>();
+    Handle<ScrollView> view;
+    {
+        const Building building;
+        object.Add<BoxCollider>(Vec2(11, 8));
+        view = object.Add<ScrollView>();
+        view->itemRoot = object.AddChild("root");
+        for (const float y : {0, -4}) view->items.emplace_back(view->itemRoot->AddChild("page", {0, y}));
+        view->targetObject = object;
+        view->messageScrollEnd = "End";
+        view->SetScrollIndex(1, 0);
+    }
+    RunFrames();
+    EXPECT_EQ(view->itemRoot->LocalPosition().y, 0);
+
+    Drag({0, -1}, {0, 1});
+    RunFor(2);
+    EXPECT_NEAR(view->itemRoot->LocalPosition().y, 5, 1e-4);
+    EXPECT_EQ(target.ends, 2);
 }
 
 TEST_F(ThreePages, IgnoresAPressFromOutsideAndKeepsIndicesInRange) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "device/base/script.h"
+#include "engine/draw/capture.h"
 #include "engine/loop/application.h"
 #include "support/frames.h"
 #include "ui/input/input_manager.h"
@@ -52,7 +53,9 @@ TEST(IOSSwitch, FlipsOnceForATapOrADrag) {
         control->bgFront = object.AddChild("front").Add<Sprite>("round_20", Vec2(2, 1));
         control->handler = object.AddChild("handle").Add<Sprite>("round_20", Vec2(1, 1));
         TouchItem::AddTo(control->handler->Object(), {1, 1});
+        control->InitWithOnState(true);
     }
+    EXPECT_FALSE(control->IsOn()) << "It was not set up yet";
     const auto expectAtRest = [&](bool isOn) {
         RunFor(1);
         EXPECT_EQ(control->IsOn(), isOn);
@@ -172,6 +175,32 @@ TEST_F(OnCanvas, ALevelGridFillsItsPagesAndReusesThemWhenItShrinks) {
     EXPECT_EQ(names.updates, 12);
     EXPECT_EQ(canvas.GetAllInChildren<TouchItem>().size(), 4u);
     EXPECT_EQ(canvas.GetAllInChildren<TouchItem>(Search::All).size(), 24u);
+}
+
+TEST_F(OnCanvas, APageTemplateGivesThePagesTheirSizeAndLeavesNoSample) {
+    ScrollRect& scroll = AddScrollRect({960, 768}, ScrollArea::Axis::Horizontal);
+    auto& grid = scroll.Object().Add<ScrollRectLevel>();
+    grid.pageTemplate = {"page", [](SceneObject& page) { page.Add<AnchoredRect>().extraSize = {480, 192}; }};
+    grid.levelTemplate = {"button", [](SceneObject& level) { TouchItem::AddTo(level, {100, 100}); }};
+    grid.Rebuild(2, 2, 1);
+    RunFrames(2);
+
+    Ints places;
+    for (const TouchItem* level : canvas.GetAllInChildren<TouchItem>())
+        places.push_back(std::lround(canvas.ToLocal(level->Position()).x));
+    EXPECT_EQ(places, Ints({-120, 120, 360, 600}));
+    EXPECT_EQ(scroll.Object().ChildCount(), 1);
+}
+
+TEST(Shadow, IsDrawnBehindItsSprite) {
+    const Color red = Color::Hex(0xFF0000), blue = Color::Hex(0x0000FF);
+    SceneObject& object = Stage().AddChild("thing");
+    object.Add<Sprite>("white", Vec2(4, 4), red);
+    object.Add<Shadow>(Vec2(1, 0)).effectColor = blue;
+    RunFrames();
+    const Image image = Capture::Window();
+    EXPECT_EQ(image.Pixel(270, 480), red);
+    EXPECT_EQ(image.Pixel(390, 480), blue);
 }
 
 struct Rows final : IAutoContentGenerator {

@@ -20,6 +20,7 @@ void ScrollView::OnCreated() {
     if (!Debugger::Assert(bool(itemRoot), "ScrollView has no itemRoot")) return;
     WarnOfBadSetUp();
     initPosition = itemRoot->LocalPosition();
+    isSetUp = true;
 }
 
 void ScrollView::WarnOfBadSetUp() const {
@@ -108,6 +109,8 @@ void ScrollView::Release() {
 }
 
 void ScrollView::SetScrollIndex(int index, float time) {
+    // A move before that would be taken for the root's resting place.
+    if (!Debugger::Assert(isSetUp, "ScrollView.SetScrollIndex before its set-up")) return;
     if (!Debugger::Assert(index >= 0, "ScrollView.SetScrollIndex negative index") || !itemRoot || items.empty()) return;
     Tweens::CompleteOwnedBy(*itemRoot);
     index = std::min(index, LastIndex());

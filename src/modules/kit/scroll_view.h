@@ -53,6 +53,7 @@ private:
     int currentIndex = 0, targetIndex = 0;
     Vec3 initPosition, rootPosition;
     Vec2 downPosition, currentPosition;
+    bool isSetUp = false;
     bool buttonDown = false;
     bool marginLock = true;
 };

@@ -23,6 +23,7 @@ void IOSSwitch::OnCreated() {
     handlerSmallSize = handler->Size();
     handlerWideSize = handlerSmallSize * Vec2(kWideHandleShare, 1);
     bgFront->SetActive(showOffScaleTween);
+    isSetUp = true;
 
     TouchItem* handleItem = handler->Object().Get<TouchItem>();
     if (!uiItem) uiItem = handleItem;
@@ -98,13 +99,17 @@ void IOSSwitch::SetIsOn(bool on) {
     if (!tweener.IsPlaying() && on != isOn) Switch();
 }
 
+bool IOSSwitch::CanSlide() const { return Debugger::Assert(isSetUp, "IOSSwitch is used before its set-up"); }
+
 void IOSSwitch::Switch() {
+    if (!CanSlide()) return;
     isOn = !isOn;
     SlideHandle();
     if (!isPressed) ScaleFront(isOn ? 0 : 1);
 }
 
 void IOSSwitch::InitWithOnState(bool enable) {
+    if (!CanSlide()) return;
     isOn = !enable;
     Switch();
     Tweens::Complete(kSlideId);

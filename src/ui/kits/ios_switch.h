@@ -43,6 +43,8 @@ private:
     void OnDeactivated() override;
     void OnFirstFrame() override { FindCamera(); }
     void OnFrame() override;
+    // Logs when it cannot: its measures are taken at creation.
+    bool CanSlide() const;
     void FindCamera();
 
     void Press();
@@ -56,6 +58,7 @@ private:
     void FitCollider();
 
     bool useOnReleaseInsteadOfOnUp = true;
+    bool isSetUp = false;
     bool isOn = false;
     bool isPressed = false;
     // Keeps the release of a drag from also counting as a tap.
