@@ -42,15 +42,16 @@ void GiveHues(Button& button, std::string_view plateSuffix, Hue hue) {
     button.SetHue(hue);
 }
 
-void AddContents(Button& button, const ButtonSpec& spec) {
-    const float height = spec.size.y;
+void AddContents(Button& button, const ButtonSpec& recipe) {
+    const float height = recipe.size.y;
     const float textSize = std::clamp(height * 0.41f, kSmallestText, 0.9f);
     const Type type = Heading().Sized(textSize);
-    SceneObject& row = AddRow(*button.face, {0, height * kLipLift}, textSize * 0.35f, spec.size.x - height * 0.38f);
-    if (!spec.icon.empty()) button.icon = AddIcon(row, spec.icon, {}, height * (IsGlyph(spec.icon) ? 0.48f : 0.62f));
-    if (!spec.caption.empty()) button.caption = AddLabel(row, spec.caption, {}, type);
-    if (spec.price) {
-        const Price price = AddPrice(row, {}, *spec.price, type.Sized(std::max(kSmallestText, textSize * 0.88f)));
+    SceneObject& row = AddRow(*button.face, {0, height * kLipLift}, textSize * 0.35f, recipe.size.x - height * 0.38f);
+    if (!recipe.icon.empty())
+        button.icon = AddIcon(row, recipe.icon, {}, height * (IsGlyph(recipe.icon) ? 0.48f : 0.62f));
+    if (!recipe.caption.empty()) button.caption = AddLabel(row, recipe.caption, {}, type);
+    if (recipe.price) {
+        const Price price = AddPrice(row, {}, *recipe.price, type.Sized(std::max(kSmallestText, textSize * 0.88f)));
         button.priceRoot = price.root;
         button.price = price.amount;
     }
@@ -71,27 +72,30 @@ void Button::SetHue(Hue newHue) {
     if (paint) paint(IsInteractable() ? hue : Hue::Grey);
 }
 
-Button& AddButton(SceneObject& parent, Place at, ButtonSpec spec) {
-    const std::string& name = !spec.name.empty() ? spec.name : !spec.caption.empty() ? spec.caption : spec.icon;
-    Button& button = AddBareButton(parent, name, at, spec.size, std::move(spec.onClick));
+Button& AddButton(SceneObject& parent, Place at, ButtonSpec recipe) {
+    const std::string& name = !recipe.name.empty()      ? recipe.name
+                              : !recipe.caption.empty() ? recipe.caption
+                                                        : recipe.icon;
+    Button& button = AddBareButton(parent, name, at, recipe.size, std::move(recipe.onClick));
 
-    const PlateArt art = spec.size.y >= 1.3f ? kLargePlate : kSmallPlate;
-    button.plate = AddSprite(*button.face, HueSprite("btn", spec.hue, art.suffix), {}, spec.size);
-    button.plate->borderScale = std::min(std::min(spec.size.x, spec.size.y) / art.height, 1.2f);
-    AddContents(button, spec);
-    GiveHues(button, art.suffix, spec.hue);
+    const PlateArt art = recipe.size.y >= 1.3f ? kLargePlate : kSmallPlate;
+    button.plate = AddSprite(*button.face, HueSprite("btn", recipe.hue, art.suffix), {}, recipe.size);
+    button.plate->borderScale = std::min(std::min(recipe.size.x, recipe.size.y) / art.height, 1.2f);
+    AddContents(button, recipe);
+    GiveHues(button, art.suffix, recipe.hue);
     return button;
 }
 
-Button& AddIconButton(SceneObject& parent, Place at, IconButtonSpec spec) {
-    const Vec2 size(spec.diameter);
+Button& AddIconButton(SceneObject& parent, Place at, IconButtonSpec recipe) {
+    const Vec2 size(recipe.diameter);
     Button& button =
-        AddBareButton(parent, spec.name.empty() ? spec.icon : spec.name, at, size, std::move(spec.onClick));
-    button.plate = spec.hue ? AddSprite(*button.face, HueSprite("btn", *spec.hue, "_round"), {}, size)
-                            : AddDisc(*button.face, {}, spec.diameter, kGlass);
-    const float lift = spec.hue ? spec.diameter * kLipLift : 0;
-    button.icon = AddIcon(*button.face, spec.icon, {0, lift}, spec.diameter * (IsGlyph(spec.icon) ? 0.56f : 0.66f));
-    if (spec.hue) GiveHues(button, "_round", *spec.hue);
+        AddBareButton(parent, recipe.name.empty() ? recipe.icon : recipe.name, at, size, std::move(recipe.onClick));
+    button.plate = recipe.hue ? AddSprite(*button.face, HueSprite("btn", *recipe.hue, "_round"), {}, size)
+                              : AddDisc(*button.face, {}, recipe.diameter, kGlass);
+    const float lift = recipe.hue ? recipe.diameter * kLipLift : 0;
+    button.icon =
+        AddIcon(*button.face, recipe.icon, {0, lift}, recipe.diameter * (IsGlyph(recipe.icon) ? 0.56f : 0.66f));
+    if (recipe.hue) GiveHues(button, "_round", *recipe.hue);
     return button;
 }
 

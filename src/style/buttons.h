@@ -55,7 +55,7 @@ struct ButtonSpec {
     Vec2 size = kWideButton;
     Action onClick;
 };
-Button& AddButton(SceneObject& parent, Place at, ButtonSpec spec);
+Button& AddButton(SceneObject& parent, Place at, ButtonSpec recipe);
 
 struct IconButtonSpec {
     // Of the object; by default the icon.
@@ -66,7 +66,7 @@ struct IconButtonSpec {
     float diameter = 1.1f;
     Action onClick;
 };
-Button& AddIconButton(SceneObject& parent, Place at, IconButtonSpec spec);
+Button& AddIconButton(SceneObject& parent, Place at, IconButtonSpec recipe);
 
 // A button without a look: build any picture under its `face`.
 Button& AddBareButton(SceneObject& parent, std::string name, Place at, Vec2 size, Action onClick = {});

@@ -24,32 +24,34 @@ Veil& AddDim(SceneObject& parent, Action onClick) {
     return dim.Add<Veil>(kDim);
 }
 
-Dialog AddDialog(SceneObject& parent, DialogSpec spec) {
-    if (spec.dims) AddDim(parent);
-    Card& card = AddCard(parent, {}, spec.size);
+Dialog AddDialog(SceneObject& parent, DialogSpec recipe) {
+    if (recipe.dims) AddDim(parent);
+    Card& card = AddCard(parent, {}, recipe.size);
     card.Object().SetName("panel");
-    Dialog dialog{.panel = card.Object(), .body = Rect::Around({}, spec.size).Grown(-kDialogPadding), .card = card};
+    Dialog dialog{.panel = card.Object(), .body = Rect::Around({}, recipe.size).Grown(-kDialogPadding), .card = card};
 
-    if (!spec.title.empty()) {
-        dialog.title = AddHeader(card, std::move(spec.title), spec.hue, kDialogHeaderHeight).title;
+    if (!recipe.title.empty()) {
+        dialog.title = AddHeader(card, std::move(recipe.title), recipe.hue, kDialogHeaderHeight).title;
         dialog.body.max.y -= kDialogHeaderHeight - 0.15f;
     }
-    dialog.trims = AddTrims(dialog.panel, spec.size);
-    if (spec.onClose)
+    dialog.trims = AddTrims(dialog.panel, recipe.size);
+    if (recipe.onClose)
         dialog.close = AddIconButton(
-            dialog.panel, spec.size / 2.f - 0.3f,
-            {.name = "close", .icon = "icon_close", .hue = Hue::Paper, .onClick = std::move(spec.onClose)});
+            dialog.panel, recipe.size / 2.f - 0.3f,
+            {.name = "close", .icon = "icon_close", .hue = Hue::Paper, .onClick = std::move(recipe.onClose)});
     return dialog;
 }
 
-TopBar AddTopBar(SceneObject& parent, TopBarSpec spec) {
+TopBar AddTopBar(SceneObject& parent, TopBarSpec recipe) {
     SceneObject& root = AddAnchor(parent, Pivot::Top).AddChild("topBar");
-    TopBar bar{.root = root,
-               .title = AddLabel(root, std::move(spec.title), {0, kBarLine}, Title().Sized(0.6f).Light().Fitted(4.6f)),
-               .coinSlot = root.AddChild("coinSlot", {0, kBarLine})};
-    if (!spec.icon.empty())
-        bar.button = AddIconButton(root, {0, kBarLine},
-                                   {.name = spec.buttonName, .icon = spec.icon, .onClick = std::move(spec.onClick)});
+    TopBar bar{
+        .root = root,
+        .title = AddLabel(root, std::move(recipe.title), {0, kBarLine}, Title().Sized(0.6f).Light().Fitted(4.6f)),
+        .coinSlot = root.AddChild("coinSlot", {0, kBarLine})};
+    if (!recipe.icon.empty())
+        bar.button =
+            AddIconButton(root, {0, kBarLine},
+                          {.name = recipe.buttonName, .icon = recipe.icon, .onClick = std::move(recipe.onClick)});
 
     root.Add<FrameLayout>([button = bar.button, coinSlot = Handle(bar.coinSlot)](Rect frame) {
         const float edge = frame.Width() / 2 - kBarMargin;

@@ -37,7 +37,7 @@ struct Dialog {
     Handle<Button> close;
     Trims trims;
 };
-Dialog AddDialog(SceneObject& parent, DialogSpec spec);
+Dialog AddDialog(SceneObject& parent, DialogSpec recipe);
 
 struct TopBarSpec {
     std::string title;
@@ -54,6 +54,6 @@ struct TopBar {
     // An empty object on the right, where the coin counter is centred.
     SceneObject& coinSlot;
 };
-TopBar AddTopBar(SceneObject& parent, TopBarSpec spec);
+TopBar AddTopBar(SceneObject& parent, TopBarSpec recipe);
 
 }  // namespace style

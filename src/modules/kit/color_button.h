@@ -11,7 +11,7 @@ public:
     Handle<TouchItem> button;
     Handle<SceneObject> targetObject;
     Color downColor, upColor, originalColor;
-    // A release goes back to the original colour instead of the up colour.
+    // A release goes back to the colour it began with instead of the up colour.
     bool upColorOriginal = false;
     // Every press draws a new down colour.
     bool randomColor = false;

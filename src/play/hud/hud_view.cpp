@@ -27,11 +27,11 @@ void AddOffers(ItemButton& button, SceneObject& row, int price, const style::Typ
     for (const auto& offer : {button.countRoot, button.rewardVideoMark, button.lock}) offer->SetActive(false);
 }
 
-ItemButton& AddItemHolder(SceneObject& parent, Place at, const ItemButtonSpec& spec, Slide::Axis axis) {
+ItemButton& AddItemHolder(SceneObject& parent, Place at, const ItemButtonSpec& recipe, Slide::Axis axis) {
     SceneObject& root = parent.AddChild("slot", at).AddChild("item");
     auto& button = root.Add<ItemButton>();
-    button.itemId = spec.itemId;
-    button.slide = root.Add<Slide>(axis, 0.f, spec.spentAt);
+    button.itemId = recipe.itemId;
+    button.slide = root.Add<Slide>(axis, 0.f, recipe.spentAt);
     button.shaker = root.AddChild("shaker");
     return button;
 }
@@ -43,16 +43,16 @@ void SetCore(ItemButton& button, style::Button& core) {
 }
 
 // A disc with its price on a tag below; it leaves to the right.
-ItemButton& AddRoundItemButton(SceneObject& parent, Place at, ItemButtonSpec spec) {
-    ItemButton& button = AddItemHolder(parent, at, spec, Slide::Axis::X);
+ItemButton& AddRoundItemButton(SceneObject& parent, Place at, ItemButtonSpec recipe) {
+    ItemButton& button = AddItemHolder(parent, at, recipe, Slide::Axis::X);
     SetCore(button, style::AddIconButton(*button.shaker, {},
-                                         {.name = spec.name,
-                                          .icon = "icon_" + spec.name,
-                                          .hue = spec.hue,
+                                         {.name = recipe.name,
+                                          .icon = "icon_" + recipe.name,
+                                          .hue = recipe.hue,
                                           .diameter = 1.1f,
-                                          .onClick = std::move(spec.onClick)}));
+                                          .onClick = std::move(recipe.onClick)}));
     Sprite& tag = style::AddPill(*button.core->face, {0, -0.74f}, {1.2f, 0.48f}, style::kNight.WithAlpha(0.85f));
-    AddOffers(button, style::AddRow(tag.Object()), spec.price, style::Heading().Sized(0.32f).Colored(style::kWhite));
+    AddOffers(button, style::AddRow(tag.Object()), recipe.price, style::Heading().Sized(0.32f).Colored(style::kWhite));
     button.touchBox->size = {1.2f, 1.56f};
     button.touchBox->center = {0, -0.21f};
     return button;
@@ -139,15 +139,15 @@ CategoryPlate& AddCategoryPlate(SceneObject& parent) {
     return plate;
 }
 
-ItemButton& AddWideItemButton(SceneObject& parent, Place at, ItemButtonSpec spec) {
-    ItemButton& button = AddItemHolder(parent, at, spec, Slide::Axis::Y);
+ItemButton& AddWideItemButton(SceneObject& parent, Place at, ItemButtonSpec recipe) {
+    ItemButton& button = AddItemHolder(parent, at, recipe, Slide::Axis::Y);
     SetCore(button, style::AddButton(*button.shaker, {},
-                                     {.name = spec.name,
-                                      .icon = "icon_" + spec.name,
-                                      .hue = spec.hue,
+                                     {.name = recipe.name,
+                                      .icon = "icon_" + recipe.name,
+                                      .hue = recipe.hue,
                                       .size = {3.1f, 1.45f},
-                                      .onClick = std::move(spec.onClick)}));
-    AddOffers(button, *button.icon->Parent(), spec.price, style::Heading().Sized(0.5f).On(spec.hue));
+                                      .onClick = std::move(recipe.onClick)}));
+    AddOffers(button, *button.icon->Parent(), recipe.price, style::Heading().Sized(0.5f).On(recipe.hue));
     return button;
 }
 

@@ -32,7 +32,7 @@ ItemButtonSpec HintSpec(const HudActions& actions, float spentAt);
 ItemButtonSpec PinwheelSpec(const HudActions& actions, float spentAt);
 
 // A plate 3.1 units wide that leaves downward.
-ItemButton& AddWideItemButton(SceneObject& parent, Place at, ItemButtonSpec spec);
+ItemButton& AddWideItemButton(SceneObject& parent, Place at, ItemButtonSpec recipe);
 
 // Both build the scenery too, and expect the HUD's object at the centre of the screen. The book is named "book".
 

@@ -34,4 +34,4 @@ struct NoticeSpec {
     Action onPlay;
 };
 // The notice's object stands on the window's top edge.
-void BuildNotice(SlidingNotice& notice, NoticeSpec spec);
+void BuildNotice(SlidingNotice& notice, NoticeSpec recipe);

@@ -33,13 +33,14 @@ MarkingLines& AddMarkingLines(SceneObject& parent) {
     return lines;
 }
 
-MarkingDisplay& AddMarkingDisplay(SceneObject& parent, MarkingDisplaySpec spec) {
+MarkingDisplay& AddMarkingDisplay(SceneObject& parent, MarkingDisplaySpec recipe) {
     auto& display = parent.AddChild("marking").Add<MarkingDisplay>();
     display.lines = AddMarkingLines(display.Object());
     display.wordRoot = display.Object().AddChild("word");
-    display.markingWordIndicator = AddIndicator(*display.wordRoot, spec.textWidth);
-    if (spec.hasDescription) {
-        style::Type type = style::Heading().Sized(0.62f).Light().Wrapped(spec.textWidth).Fitted(spec.textWidth, 1.5f);
+    display.markingWordIndicator = AddIndicator(*display.wordRoot, recipe.textWidth);
+    if (recipe.hasDescription) {
+        style::Type type =
+            style::Heading().Sized(0.62f).Light().Wrapped(recipe.textWidth).Fitted(recipe.textWidth, 1.5f);
         type.lineHeight = 1.15f;
         display.description = style::AddLabel(*display.wordRoot, "", {}, type);
     }

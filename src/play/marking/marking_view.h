@@ -11,4 +11,4 @@ struct MarkingDisplaySpec {
     // The room for the indicator's word and the description; longer texts shrink.
     float textWidth;
 };
-MarkingDisplay& AddMarkingDisplay(SceneObject& parent, MarkingDisplaySpec spec);
+MarkingDisplay& AddMarkingDisplay(SceneObject& parent, MarkingDisplaySpec recipe);

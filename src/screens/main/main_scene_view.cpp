@@ -13,9 +13,9 @@ const Vec2 kModeButton{kHeroButton.x, 1.55f};
 const Vec2 kModeMark{2.78f, 0.08f};
 constexpr float kRoundButtonsY = -7.15f;
 
-Button& AddSnowyButton(MainSceneHandler& handler, SceneObject& parent, float y, ButtonSpec spec) {
-    Button& button = AddButton(parent, {0, y}, spec);
-    handler.tm_chr_Objects.emplace_back(AddSnowCap(*button.face, spec.size));
+Button& AddSnowyButton(MainSceneHandler& handler, SceneObject& parent, float y, ButtonSpec recipe) {
+    Button& button = AddButton(parent, {0, y}, recipe);
+    handler.tm_chr_Objects.emplace_back(AddSnowCap(*button.face, recipe.size));
     return button;
 }
 

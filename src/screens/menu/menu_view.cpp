@@ -15,8 +15,8 @@ constexpr float kHeaderZ = -10;
 
 }  // namespace
 
-TopBar AddMenuTopBar(MenuScreenHandler& handler, TopBarSpec spec) {
-    const TopBar bar = AddTopBar(handler.Object(), std::move(spec));
+TopBar AddMenuTopBar(MenuScreenHandler& handler, TopBarSpec recipe) {
+    const TopBar bar = AddTopBar(handler.Object(), std::move(recipe));
     handler.coinCounter = AddCoinCounter(bar.coinSlot, {}, [&handler] { handler.OnClickStore(); });
 
     Sprite& holly = AddIcon(bar.coinSlot, "holly", {kCoinPlateSize.x / 2 - 0.1f, 0.42f, -1}, 0.8f);

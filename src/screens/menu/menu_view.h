@@ -5,7 +5,7 @@
 #include "style/kit.h"
 
 // The top bar with the handler's coin counter.
-style::TopBar AddMenuTopBar(MenuScreenHandler& handler, style::TopBarSpec spec);
+style::TopBar AddMenuTopBar(MenuScreenHandler& handler, style::TopBarSpec recipe);
 // Named "book", with the handler's notice.
 style::Button& AddBookButton(MenuScreenHandler& handler, SceneObject& parent, Place at, float diameter);
 

@@ -4,9 +4,9 @@
 
 using namespace style;
 
-Dialog AddPopupDialog(GamePopup& popup, DialogSpec spec) {
-    if (!spec.onClose) spec.onClose = [&popup] { popup.OnEscape(); };
-    Dialog dialog = AddDialog(popup.Object(), std::move(spec));
+Dialog AddPopupDialog(GamePopup& popup, DialogSpec recipe) {
+    if (!recipe.onClose) recipe.onClose = [&popup] { popup.OnEscape(); };
+    Dialog dialog = AddDialog(popup.Object(), std::move(recipe));
     popup.tm_chr_Objects = dialog.trims.christmas;
     popup.tm_nor_Objects = dialog.trims.normal;
     return dialog;

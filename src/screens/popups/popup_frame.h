@@ -8,7 +8,7 @@
 class CoinCounter;
 
 // A dialog whose trims follow the theme. Unless told otherwise, its close button does what the back key does.
-style::Dialog AddPopupDialog(GamePopup& popup, style::DialogSpec spec);
+style::Dialog AddPopupDialog(GamePopup& popup, style::DialogSpec recipe);
 
 // The popup's own counter, over that of the screen below. Coins fly to it in front of everything.
 CoinCounter& AddPopupCoins(GamePopup& popup);

@@ -18,18 +18,18 @@ constexpr float kSessionDepth = kDeletionDepth + 10;
 constexpr char kConfirmWord[] = "DELETE";
 
 // Titles and captions here are keys of the consent string table.
-Dialog AddLocalizedDialog(SceneObject& root, DialogSpec spec) {
+Dialog AddLocalizedDialog(SceneObject& root, DialogSpec recipe) {
     root.Add<FindAndLocalizeAllText>();
-    Dialog dialog = AddDialog(root, spec);
+    Dialog dialog = AddDialog(root, recipe);
     ShowTheme(isChristmasChosen && isChristmasChosen(), dialog.trims.christmas, dialog.trims.normal);
-    SetLocalizationKey(*dialog.title, spec.title);
+    SetLocalizationKey(*dialog.title, recipe.title);
     return dialog;
 }
 
 // Along the bottom of the dialog.
-Button& AddFooterButton(const Dialog& dialog, ButtonSpec spec) {
-    Button& button = AddButton(dialog.panel, {0, dialog.body.min.y + spec.size.y / 2}, spec);
-    SetLocalizationKey(*button.caption, spec.caption);
+Button& AddFooterButton(const Dialog& dialog, ButtonSpec recipe) {
+    Button& button = AddButton(dialog.panel, {0, dialog.body.min.y + recipe.size.y / 2}, recipe);
+    SetLocalizationKey(*button.caption, recipe.caption);
     return button;
 }
 

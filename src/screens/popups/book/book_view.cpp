@@ -66,13 +66,13 @@ Animator& AddClaimCheer(SceneObject& page, Place at) {
 }
 
 void AddClaimButton(SceneObject& page, HiddenWordsPopupHandler& popup, Place at) {
-    ButtonSpec spec{
+    ButtonSpec recipe{
         .caption = "CLAIM", .price = std::to_string(SystemConfig::HiddenWordsPopupReward), .hue = Hue::Orange};
-    Button& off = AddButton(page, at, spec);
+    Button& off = AddButton(page, at, recipe);
     off.SetInteractable(false);
-    spec.onClick = [&] { popup.OnClickClaim(); };
+    recipe.onClick = [&] { popup.OnClickClaim(); };
     popup.claimOff = off.Object();
-    popup.claimOn = AddButton(page, at, spec).Object();
+    popup.claimOn = AddButton(page, at, recipe).Object();
     popup.claimCollider = popup.claimOn->Get<BoxCollider>();
 }
 
