@@ -1,6 +1,7 @@
 #include "style/scenery.h"
 
 #include "engine/scene/camera.h"
+#include "style/calm_scenery.h"
 #include "style/effects.h"
 #include "style/theme.h"
 
@@ -10,6 +11,9 @@ namespace {
 const Vec2 kPanelSize{15, 20};
 // Neighbours overlap by a hair, so that rounding never opens a seam.
 constexpr float kOverlap = 0.01f;
+
+// Marks a scenery in which no snow falls.
+class Calm final : public Component {};
 
 Backdrop Resolved(Backdrop backdrop) {
     if (backdrop != Backdrop::Themed) return backdrop;
@@ -47,7 +51,7 @@ void Scenery::Refresh() {
     shown = wanted;
     coveredView = view;
     Cover(view);
-    snowfall->SetActive(shown == Backdrop::Christmas);
+    snowfall->SetActive(shown == Backdrop::Christmas && !Object().Get<Calm>());
 }
 
 // The middle panel has the sun or moon. Those beside it are mirrored in turn, so that their edges always match.
@@ -71,6 +75,13 @@ void Scenery::Cover(Vec2 view) {
 
 Scenery& AddScenery(SceneObject& parent, Backdrop backdrop) {
     return parent.AddChild("scenery", {0, 0, 50}).Add<Scenery>(backdrop);
+}
+
+Scenery& AddCalmScenery(SceneObject& parent) {
+    const Building building;
+    Scenery& scenery = AddScenery(parent);
+    scenery.Object().Add<Calm>();
+    return scenery;
 }
 
 }  // namespace style

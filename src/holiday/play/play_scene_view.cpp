@@ -6,6 +6,7 @@
 #include "play/marking/marking_view.h"
 #include "play/tutorial/tutorial_view.h"
 #include "play/words/keyword_board_view.h"
+#include "style/calm_scenery.h"
 #include "style/kit.h"
 #include "ui/director/scene_member.h"
 
@@ -88,7 +89,7 @@ void AddCountIn(InGameUiManager& hud) {
 InGameUiManager& AddHud(SceneObject& screen, Action onPause) {
     SceneObject& root = screen.AddChild("hud");
     auto& hud = root.Add<InGameUiManager>();
-    style::AddScenery(root);
+    style::AddCalmScenery(root);
     hud.clearDim = root.AddChild("clearDim", {0, 0, 40}).Add<Veil>(style::kDim.WithAlpha(0));
     hud.topBar = AddPlayTopBar(root, std::move(onPause), {});
     hud.topBar->slide->out = InGameUiManager::OUT_POSITION_Y;

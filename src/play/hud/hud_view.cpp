@@ -4,6 +4,7 @@
 #include "data/wallet/items.h"
 #include "play/effects/effects_view.h"
 #include "play/marking/marking_view.h"
+#include "style/calm_scenery.h"
 #include "style/kit.h"
 #include "ui/coins/coin_counter.h"
 
@@ -74,7 +75,7 @@ WordBook& AddWordBook(SceneObject& parent, const HudActions& actions) {
 
 void BuildCommonParts(PlayHud& hud, const HudActions& actions, const PlayLayout& layout, MarkingDisplaySpec marking) {
     SceneObject& root = hud.Object();
-    hud.scenery = style::AddScenery(root);
+    hud.scenery = style::AddCalmScenery(root);
     hud.clearDim = root.AddChild("clearDim", {0, 0, 40}).Add<Veil>(style::kDim.WithAlpha(0));
     hud.topBar = AddPlayTopBar(root, actions.onPause, actions.onStore);
     hud.marking = AddMarkingDisplay(root, marking);
