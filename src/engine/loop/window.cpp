@@ -18,6 +18,9 @@ namespace {
 constexpr int kSmallestSide = 100;
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.93f;
+// Finding out that nothing has changed is most of the work of a still screen, so after a quiet second only every few
+// frames do it. Any event ends that at once.
+constexpr uint64_t kFramesUntilRest = 60, kFramesBetweenLooksAtRest = 5;
 
 Window* current = nullptr;
 
@@ -94,6 +97,7 @@ Window* Window::Current() { return current; }
 
 void Window::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        quietFrames = 0;
         if (event.type == SDL_QUIT)
             Application::Quit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -130,7 +134,10 @@ void Window::ReportSize() const {
 }
 
 void Window::Present() {
-    if (DrawIfChanged(std::exchange(needsRepaint, false))) SDL_GL_SwapWindow(window.get());
+    if (++quietFrames > kFramesUntilRest && quietFrames % kFramesBetweenLooksAtRest != 0) return;
+    if (!DrawIfChanged(std::exchange(needsRepaint, false))) return;
+    quietFrames = 0;
+    SDL_GL_SwapWindow(window.get());
 }
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(window.get(), width, height); }

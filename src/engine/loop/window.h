@@ -45,6 +45,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> context;
     bool isMinimised = false;
     bool needsRepaint = true;
+    // Since the last event or change of picture.
+    uint64_t quietFrames = 0;
 };
 
 }  // namespace engine
