@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace art {
@@ -17,13 +16,21 @@ Canvas Image::Draw() {
     return canvas;
 }
 
-void Image::PasteExtruded(const Image& source, int left, int top, int margin) {
-    for (int y = -margin; y < source.height + margin; ++y)
-        for (int x = -margin; x < source.width + margin; ++x)
-            At(left + x, top + y) = source.At(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1));
+Image Image::Halved() const {
+    Image half(width / 2, height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (const int shift : {24, 16, 8, 0}) {
+                unsigned sum = 0;
+                for (const int corner : {0, 1, 2, 3}) sum += At(2 * x + corner % 2, 2 * y + corner / 2) >> shift & 0xFF;
+                half.At(x, y) |= (sum + 2) / 4 << shift;
+            }
+        }
+    }
+    return half;
 }
 
-void Image::WritePng(const std::filesystem::path& path, Alpha alpha) const {
+std::vector<std::uint8_t> Image::Rgba(Alpha alpha) const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(pixels.size() * 4);
     for (const std::uint32_t pixel : pixels) {
@@ -34,7 +41,11 @@ void Image::WritePng(const std::filesystem::path& path, Alpha alpha) const {
         }
         bytes.push_back(opacity);
     }
+    return bytes;
+}
 
+void Image::WritePng(const std::filesystem::path& path) const {
+    const auto bytes = Rgba(Alpha::Straight);
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = width;

@@ -23,10 +23,10 @@ struct Image {
 
     // What is drawn on the canvas lands in `pixels`.
     Canvas Draw();
-    // Copies `source` to (left, top) and repeats its edges `margin` pixels outward, so that filtering never
-    // picks up a neighbour.
-    void PasteExtruded(const Image& source, int left, int top, int margin);
-    void WritePng(const std::filesystem::path& path, Alpha alpha) const;
+    // Each pixel is the mean of four.
+    Image Halved() const;
+    std::vector<std::uint8_t> Rgba(Alpha alpha) const;
+    void WritePng(const std::filesystem::path& path) const;
 
     int width = 0;
     int height = 0;

@@ -1,15 +1,14 @@
-// make-atlas ART_FOLDER EMOJI_FONT RESOURCE_FOLDER: writes the sprite pages, their index and the window icon.
+// make-atlas ART_FOLDER EMOJI_FONT RESOURCE_FOLDER: writes the sprites, their index and the window icon.
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <iostream>
 #include <map>
 
-#include "atlas.h"
 #include "sources.h"
+#include "sprite_files.h"
 
 namespace fs = std::filesystem;
 using namespace art;
@@ -51,32 +50,15 @@ void RequireUniqueNames(const std::vector<Sprite>& sprites) {
                                      " and " + sprite.source.string());
 }
 
-// The kit is on every screen, so it stays together; emoji and the screens' own art follow on their own pages.
-std::vector<Page> PackByUse(const std::vector<Sprite>& sprites, const fs::path& folder) {
-    std::vector<const Sprite*> kit, emoji, others;
-    for (const Sprite& sprite : sprites) {
-        const fs::path top = *sprite.source.lexically_relative(folder).begin();
-        (top == "kit" ? kit : top == "emoji" ? emoji : others).push_back(&sprite);
-    }
-    std::vector<Page> pages;
-    for (const auto& group : {kit, emoji, others}) std::ranges::move(Pack(group), std::back_inserter(pages));
-    return pages;
-}
-
 void MakeAtlas(const fs::path& folder, const fs::path& emojiFont, const fs::path& resources) {
     const auto sprites = RenderAll(folder, emojiFont);
     RequireUniqueNames(sprites);
-    const auto pages = PackByUse(sprites, folder);
 
     fs::remove_all(resources / "sprites");
     fs::create_directories(resources / "sprites");
-    InParallel(pages.size(), [&](std::size_t i) {
-        pages[i].Compose().WritePng(resources / PageResourceName(i), Alpha::Premultiplied);
-    });
-    RenderSvg(folder / "kit/app_icon.svg", 1).image.WritePng(resources / "icon.png", Alpha::Straight);
-
-    std::ofstream index(resources / "sprites/index.json");
-    if (!(index << IndexJson(pages)).flush()) throw std::runtime_error("cannot write the sprite index");
+    InParallel(sprites.size(), [&](std::size_t i) { WritePixels(sprites[i], resources / "sprites"); });
+    RenderSvg(folder / "kit/app_icon.svg", 1).image.WritePng(resources / "icon.png");
+    WriteIndex(sprites, resources / "sprites");
 }
 
 }  // namespace

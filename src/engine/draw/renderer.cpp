@@ -21,6 +21,7 @@ struct Renderer {
     // What the window shows.
     Frame shown;
     int lastDrawCalls = 0;
+    int framesDrawn = 0;
 };
 
 std::unique_ptr<Renderer> running;
@@ -48,6 +49,8 @@ Frame RecordWindow() {
 void Draw(const Frame& frame, Color ground, const RenderTarget* target = nullptr) {
     TheRenderer().device.Draw(frame, ground, target);
     TheRenderer().lastDrawCalls = frame.DrawCalls();
+    ++TheRenderer().framesDrawn;
+    Atlas::EndFrame();
 }
 
 Image DrawToImage(const Frame& frame, Color ground) {
@@ -76,6 +79,8 @@ void StopRenderer() {
 }
 
 int LastDrawCalls() { return running ? running->lastDrawCalls : 0; }
+
+int FramesDrawn() { return running ? running->framesDrawn : 0; }
 
 }  // namespace engine
 

@@ -88,8 +88,9 @@ Rect Sprite::LocalBounds() const { return Rect::FromCorner(offset - pivot * Size
 void Sprite::Paint(Painter& painter) const {
     const SpriteInfo info = atlasSprite ? atlasSprite->info : SpriteInfo{PictureSize()};
     if (info.size.x <= 0 || info.size.y <= 0 || Size().x <= 0 || Size().y <= 0 || sweep <= 0) return;
-    const AtlasPictures pictures =
-        atlasSprite ? Atlas::PicturesOf(*atlasSprite) : AtlasPictures{texture->Uploaded(), texture->Uploaded().traits};
+    const AtlasPictures pictures = atlasSprite
+                                       ? Atlas::PicturesOf(atlasSprite->VersionFor(Size() * painter.PixelsPerUnit()))
+                                       : AtlasPictures{texture->Uploaded(), texture->Uploaded().traits};
 
     // The middle goes by itself: in a panel it is most of the pixels, and mostly of one opaque colour.
     Triangles middle, border;

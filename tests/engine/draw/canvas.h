@@ -38,6 +38,8 @@ inline void ExpectColors(std::initializer_list<std::pair<Vec2, Color>> points) {
 // Replaces the game's atlas with "white" and three sprites of one unit square: "quarters" (red, green above blue,
 // white), "framed" (green within a red border of a quarter unit) and "left-half" (half-covering white, then clear).
 void UseTestAtlas();
+// The file of a square sprite; the colours are premultiplied.
+void PutSpritePixels(const std::string& name, int side, const std::function<Color(int x, int y)>& colorAt);
 
 // A stage with the test atlas.
 class Canvas : public testing::Test {

@@ -1,44 +1,61 @@
 #include "engine/draw/paint/atlas.h"
 
 #include <fmt/format.h>
+#include <zstd.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
 
 #include "engine/base/console.h"
+#include "engine/draw/paint/color_math.h"
+#include "engine/draw/paint/shelves.h"
 #include "engine/io/resources.h"
 
 namespace engine {
 namespace {
 
-struct Index {
-    std::vector<std::string> pageNames;
-    std::map<std::string, AtlasSprite, std::less<>> sprites;
+// A sprite's edge is repeated this far around it on a shared page, so that no sample mixes in a neighbour.
+constexpr int kMargin = 4;
+constexpr int kLongestSharedSide = 248;
+// For large sprites that are out of sight.
+constexpr size_t kMostIdleBytes = 8 << 20;
+
+using Index = std::map<std::string, AtlasSprite, std::less<>>;
+
+struct Upload {
+    AtlasPictures pictures;
+    // Null on a shared page.
+    std::unique_ptr<GlTexture> ownTexture;
+    int lastFrame = 0;
 };
 
 struct Uploads {
-    std::vector<std::unique_ptr<GlTexture>> pages;
-    std::unordered_map<const AtlasSprite*, AtlasPictures> pictures;
+    Shelves shared{GlTexture::Format::Rgba};
+    std::unordered_map<const AtlasSprite*, Upload> bySprite;
+    int frame = 0;
 };
 
-AtlasSprite ReadSprite(const nlohmann::json& entry) {
+AtlasSprite ReadSprite(const std::string& name, const nlohmann::json& entry) {
     const auto length = [&](const char* key, int index) {
         return entry.at(key).at(index).get<float>() / kSpriteUnitsPerWorldUnit;
     };
-    const auto& rect = entry.at("rect");
-    AtlasSprite sprite{.info = {.size = {length("size", 0), length("size", 1)}},
-                       .page = entry.at("page"),
-                       .box = {rect.at(0), rect.at(1), rect.at(2), rect.at(3)}};
+    SpriteInfo info{.size = {length("size", 0), length("size", 1)}};
     if (entry.contains("border"))
-        sprite.info.border = {length("border", 0), length("border", 1), length("border", 2), length("border", 3)};
+        info.border = {length("border", 0), length("border", 1), length("border", 2), length("border", 3)};
+
+    const int width = entry.at("pixels").at(0), height = entry.at("pixels").at(1);
+    AtlasSprite sprite{info, fmt::format("sprites/{}.pixels", name), width, height};
+    if (entry.contains("hasHalf"))
+        sprite.half =
+            std::make_unique<AtlasSprite>(info, fmt::format("sprites/{}.half.pixels", name), width / 2, height / 2);
     return sprite;
 }
 
 Index ReadIndex() {
     const auto json = nlohmann::json::parse(Resources::Require("sprites/index.json"));
-    Index index{.pageNames = json.at("pages")};
-    for (const auto& [name, entry] : json.at("sprites").items()) index.sprites[name] = ReadSprite(entry);
+    Index index;
+    for (const auto& [name, entry] : json.items()) index[name] = ReadSprite(name, entry);
     return index;
 }
 
@@ -52,54 +69,62 @@ Uploads& TheUploads() {
     return uploads;
 }
 
-bool LiesWithin(PixelBox box, const Image& image) {
-    return box.x >= 0 && box.y >= 0 && box.width > 0 && box.height > 0 && box.width <= image.Width() - box.x &&
-           box.height <= image.Height() - box.y;
-}
-
-Image ReadPage(size_t page) {
-    const std::string& name = TheIndex().pageNames.at(page);
-    auto image = Image::DecodePng(Resources::Require(name));
-    if (!image) throw Resources::Missing(name);
-    for (const auto& [spriteName, sprite] : TheIndex().sprites)
-        if (sprite.page == page && !LiesWithin(sprite.box, *image))
-            throw std::runtime_error(fmt::format("The sprite \"{}\" lies outside {}", spriteName, name));
-    return std::move(*image);
+Image ReadPixels(const AtlasSprite& sprite) {
+    const std::string packed = Resources::Require(sprite.file);
+    Image image(sprite.width, sprite.height);
+    auto& bytes = image.Bytes();
+    if (bytes.empty() || ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size()) != bytes.size())
+        throw Resources::Missing(sprite.file);
+    return image;
 }
 
 PixelBox MiddleOf(const AtlasSprite& sprite) {
     const auto& [size, border] = sprite.info;
-    const PixelBox& box = sprite.box;
-    const Vec2 density = Vec2(box.width, box.height) / size;
+    const Vec2 density = Vec2(sprite.width, sprite.height) / size;
     const int left = border.left * density.x, right = border.right * density.x;
     const int top = border.top * density.y, bottom = border.bottom * density.y;
-    return {box.x + left, box.y + top, box.width - left - right, box.height - top - bottom};
+    return {left, top, sprite.width - left - right, sprite.height - top - bottom};
 }
 
-void Upload(size_t page) {
-    const Image image = ReadPage(page);
-    const GlTexture& texture = *TheUploads().pages.emplace_back(
-        std::make_unique<GlTexture>(image.Width(), image.Height(), GlTexture::Format::Rgba, image.Bytes().data()));
-    for (const auto& [name, sprite] : TheIndex().sprites) {
-        if (sprite.page != page) continue;
-        Picture whole = Picture::Of(texture, sprite.box, TraitsOf(image, sprite.box));
-        const bool isUniform = whole.traits.flatColor.has_value();
-        if (isUniform) {
-            // Sampled in its centre alone, it keeps hard edges however far it is stretched.
-            whole.uvOrigin = whole.Uv(Pivot::Center);
-            whole.uvSpan = {};
-        }
-        const PixelBox middle = MiddleOf(sprite);
-        const bool hasBorder = middle.width != sprite.box.width || middle.height != sprite.box.height;
-        TheUploads().pictures[&sprite] = {whole, hasBorder ? TraitsOf(image, middle) : whole.traits};
+Picture Shelve(const Image& image) {
+    const Image padded = WithEdgesRepeated(image, kMargin);
+    const auto [page, box] = TheUploads().shared.Add(padded.Width(), padded.Height(), padded.Bytes().data());
+    return Picture::Of(page, {box.x + kMargin, box.y + kMargin, image.Width(), image.Height()});
+}
+
+Upload Load(const AtlasSprite& sprite) {
+    const Image image = ReadPixels(sprite);
+    Upload upload;
+    Picture& whole = upload.pictures.whole;
+    if (std::max(sprite.width, sprite.height) <= kLongestSharedSide) {
+        whole = Shelve(image);
+    } else {
+        upload.ownTexture =
+            std::make_unique<GlTexture>(sprite.width, sprite.height, GlTexture::Format::Rgba, image.Bytes().data());
+        whole = Picture::Of(*upload.ownTexture, WholeOf(image));
     }
+
+    whole.traits = TraitsOf(image, WholeOf(image));
+    if (whole.traits.flatColor) {
+        // Sampled in its centre alone, it keeps hard edges however far it is stretched.
+        whole.uvOrigin = whole.Uv(Pivot::Center);
+        whole.uvSpan = {};
+    }
+    const PixelBox middle = MiddleOf(sprite);
+    const bool hasBorder = middle.width != sprite.width || middle.height != sprite.height;
+    upload.pictures.middle = hasBorder ? TraitsOf(image, middle) : whole.traits;
+    return upload;
 }
 
 }  // namespace
 
+const AtlasSprite& AtlasSprite::VersionFor(Vec2 pixels) const {
+    return half && pixels.x < half->width + 1 && pixels.y < half->height + 1 ? *half : *this;
+}
+
 const AtlasSprite* Atlas::Find(std::string_view name) {
-    const auto found = TheIndex().sprites.find(name);
-    return found == TheIndex().sprites.end() ? nullptr : &found->second;
+    const auto found = TheIndex().find(name);
+    return found == TheIndex().end() ? nullptr : &found->second;
 }
 
 const AtlasSprite* Atlas::FindOrReport(std::string_view name) {
@@ -111,15 +136,35 @@ const AtlasSprite* Atlas::FindOrReport(std::string_view name) {
 }
 
 const AtlasPictures& Atlas::PicturesOf(const AtlasSprite& sprite) {
-    if (!TheUploads().pictures.contains(&sprite)) Upload(sprite.page);
-    return TheUploads().pictures.at(&sprite);
+    auto& [shared, bySprite, frame] = TheUploads();
+    auto found = bySprite.find(&sprite);
+    if (found == bySprite.end()) found = bySprite.emplace(&sprite, Load(sprite)).first;
+    found->second.lastFrame = frame;
+    return found->second.pictures;
 }
 
 const Image& Atlas::PixelsOf(const AtlasSprite& sprite) {
-    // Kept, because reading a whole page again would cost several frames.
-    static std::map<const AtlasSprite*, Image> cutOuts;
-    if (!cutOuts.contains(&sprite)) cutOuts[&sprite] = Unpremultiplied(CutOut(ReadPage(sprite.page), sprite.box));
-    return cutOuts[&sprite];
+    static std::map<const AtlasSprite*, Image> images;
+    if (!images.contains(&sprite)) images[&sprite] = Unpremultiplied(ReadPixels(sprite));
+    return images[&sprite];
+}
+
+void Atlas::EndFrame() {
+    auto& [shared, bySprite, frame] = TheUploads();
+    std::multimap<int, const AtlasSprite*, std::greater<>> idleByRecency;
+    for (const auto& [sprite, upload] : bySprite)
+        if (upload.ownTexture && upload.lastFrame != frame) idleByRecency.emplace(upload.lastFrame, sprite);
+
+    size_t keptBytes = 0;
+    for (const auto& [lastFrame, sprite] : idleByRecency) {
+        const size_t bytes = size_t(sprite->width) * sprite->height * kBytesPerPixel;
+        // The latest stays whatever its size: it may be only blinking.
+        if (keptBytes == 0 || keptBytes + bytes <= kMostIdleBytes)
+            keptBytes += bytes;
+        else
+            bySprite.erase(sprite);
+    }
+    ++frame;
 }
 
 void Atlas::ReleasePages() { TheUploads() = {}; }

@@ -6,9 +6,15 @@
 namespace engine {
 
 struct AtlasSprite {
+    // The smallest version that is sharp when shown that large.
+    const AtlasSprite& VersionFor(Vec2 pixels) const;
+
     SpriteInfo info;
-    size_t page = 0;
-    PixelBox box;
+    // The resource that holds its pixels: premultiplied RGBA rows from the top, compressed with Zstandard.
+    std::string file;
+    int width = 0, height = 0;
+    // Only very large pictures have one.
+    std::unique_ptr<AtlasSprite> half;
 };
 
 struct AtlasPictures {
@@ -17,18 +23,21 @@ struct AtlasPictures {
     PixelTraits middle;
 };
 
-// The sprites that the build has packed into pages. A page is read when it is first painted from, and after that only
-// the graphics driver holds its pixels.
+// The sprites that the build has drawn. Each is read when it is first painted, and after that only the graphics driver
+// holds its pixels. Small ones share pages and stay; a large one has a texture to itself, for as long as there is room.
 namespace Atlas {
 
 const AtlasSprite* Find(std::string_view name);
 // Null for an empty name too; an unknown one is an error in the log, once.
 const AtlasSprite* FindOrReport(std::string_view name);
 
+// Good until the frame ends.
 const AtlasPictures& PicturesOf(const AtlasSprite& sprite);
 // With straight alpha.
 const Image& PixelsOf(const AtlasSprite& sprite);
 
+// Once a frame has been drawn: makes room by dropping the large sprites that have not been seen for longest.
+void EndFrame();
 // Before the graphics context ends.
 void ReleasePages();
 

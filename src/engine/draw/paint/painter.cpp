@@ -128,17 +128,20 @@ void Painter::FillPixels(const Rect& area, Color color, const Material& material
 }
 
 Rect Painter::Project(std::span<const Corner> triangles, Color tint, Blend blend) {
+    const auto bytesOf = [&](const Corner& corner) {
+        const Color color = Tinted(corner.color, tint);
+        const float alpha = std::min(color.a * opacity, 1.f);
+        return ToBytes({color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Normal ? alpha : 0});
+    };
     projected.clear();
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Corner& corner : triangles) {
         const Vec2 at = toPixels.Apply(corner.at);
         bounds = {{std::min(bounds.min.x, at.x), std::min(bounds.min.y, at.y)},
                   {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)}};
-        const Color color = Tinted(corner.color, tint);
-        const float alpha = std::min(color.a * opacity, 1.f);
-        const Color premultiplied{color.r * alpha, color.g * alpha, color.b * alpha,
-                                  blend == Blend::Normal ? alpha : 0};
-        projected.push_back({at, corner.uv, corner.detail, ToBytes(premultiplied)});
+        // Most shapes have one colour all over.
+        const bool repeatsColor = !projected.empty() && corner.color == (&corner)[-1].color;
+        projected.push_back({at, corner.uv, corner.detail, repeatsColor ? projected.back().color : bytesOf(corner)});
     }
     return bounds;
 }

@@ -59,6 +59,20 @@ Image CutOut(const Image& image, PixelBox box) {
     return part;
 }
 
+Image WithEdgesRepeated(const Image& image, int margin) {
+    const int width = image.Width();
+    Image padded(width + 2 * margin, image.Height() + 2 * margin);
+    for (int y = 0; y < padded.Height(); ++y) {
+        const int row = std::clamp(y - margin, 0, image.Height() - 1);
+        std::copy_n(PixelAt(image, 0, row), width * kBytesPerPixel, PixelAt(padded, margin, y));
+        for (int x = 0; x < margin; ++x) {
+            std::copy_n(PixelAt(image, 0, row), kBytesPerPixel, PixelAt(padded, x, y));
+            std::copy_n(PixelAt(image, width - 1, row), kBytesPerPixel, PixelAt(padded, margin + width + x, y));
+        }
+    }
+    return padded;
+}
+
 Image Premultiplied(Image straight) {
     return WithTranslucentChannels(std::move(straight),
                                    [](int value, int alpha) { return (value * alpha + 127) / 255; });

@@ -23,6 +23,8 @@ PixelBox WholeOf(const Image& image);
 // Boxes lie within their image.
 PixelTraits TraitsOf(const Image& premultiplied, PixelBox box);
 Image CutOut(const Image& image, PixelBox box);
+// Larger by the margin on each side. The image is not empty.
+Image WithEdgesRepeated(const Image& image, int margin);
 
 Image Premultiplied(Image straight);
 Image Unpremultiplied(Image premultiplied);
