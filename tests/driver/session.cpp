@@ -66,7 +66,7 @@ void Session::Kill() { options.Relaunch(Clock::Now()); }
 
 void Session::RunFrames(int count) {
     for (int frame = 0; frame < count && !HasQuit(); ++frame) {
-        engine->Step();
+        runFrame(*engine);
         FailOnLoggedException();
     }
 }

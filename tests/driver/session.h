@@ -43,6 +43,9 @@ public:
     // The clips that have started, oldest first, until a check takes them away.
     std::vector<std::string> sounds;
 
+    // Runs each frame; the benchmarks put their clocks around it.
+    std::function<void(Engine&)> runFrame = &Engine::Step;
+
     Script& script;
     // The line that is running.
     Line line;
