@@ -128,7 +128,8 @@ void ShowAlert(const Msg& msg) {
 void UseMessage(const Msg& msg) {
     Debugger::Log("ControlCenter::UseMessage - {}", msg.ToString());
     if (!CanHandle(msg, "ControlCenter.UseMessage item or desc is null")) return;
-    const auto amount = msg.item.empty() ? std::nullopt : AmountOf(msg, "UseMessage");
+    std::optional<int> amount;
+    if (!msg.item.empty()) amount = AmountOf(msg, "UseMessage");
     if (amount && *amount < 1) return;
 
     // Marked first, so that the mark is saved together with the wallet.

@@ -1,5 +1,7 @@
 #include "ads/consent/form/native_data_store.h"
 
+#include <fmt/format.h>
+
 #include "device/consent/shared_preferences.h"
 #include "engine/base/console.h"
 #include "platform/application_util.h"
@@ -17,7 +19,7 @@ T GetValue(Text key, const T& defaultValue) {
 
 template <class T>
 T Announced(const char* operation, const T& defaultValue) {
-    Console::Info(std::string("this is DummyNativeDataStore :: ") + operation);
+    Console::Info(fmt::format("this is DummyNativeDataStore :: {}", operation));
     return defaultValue;
 }
 
