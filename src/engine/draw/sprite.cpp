@@ -88,6 +88,8 @@ Rect Sprite::LocalBounds() const { return Rect::FromCorner(offset - pivot * Size
 void Sprite::Paint(Painter& painter) const {
     const SpriteInfo info = atlasSprite ? atlasSprite->info : SpriteInfo{PictureSize()};
     if (info.size.x <= 0 || info.size.y <= 0 || Size().x <= 0 || Size().y <= 0 || sweep <= 0) return;
+    // Before its pixels are asked for: most of a long list is out of sight.
+    if (!painter.CanShow(LocalBounds())) return;
     const AtlasPictures pictures = atlasSprite
                                        ? Atlas::PicturesOf(atlasSprite->VersionFor(Size() * painter.PixelsPerUnit()))
                                        : AtlasPictures{texture->Uploaded(), texture->Uploaded().traits};

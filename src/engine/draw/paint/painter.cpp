@@ -61,6 +61,12 @@ float Painter::PixelsPerUnit() const {
     return std::sqrt(std::abs(toPixels.x.x * toPixels.y.y - toPixels.x.y * toPixels.y.x));
 }
 
+bool Painter::CanShow(const Rect& area) const {
+    const Vec2 half = area.Size() / 2.f;
+    const Vec2 reach = glm::abs(Vec2(toPixels.x) * half.x) + glm::abs(Vec2(toPixels.y) * half.y);
+    return Overlap(Rect::Around(toPixels.Apply(area.Center()), 2.f * reach), clip.value_or(wholeFrame));
+}
+
 float Painter::SnapToPixelRow(float y) const {
     if (toPixels.x.y != 0 || toPixels.y.y == 0) return y;
     return (std::round(toPixels.y.y * y + toPixels.origin.y) - toPixels.origin.y) / toPixels.y.y;

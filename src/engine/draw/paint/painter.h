@@ -39,6 +39,8 @@ public:
 
     // How large a unit of the current space appears.
     float PixelsPerUnit() const;
+    // False for an area of the current space that lies wholly outside the frame or the clip.
+    bool CanShow(const Rect& area) const;
     // The nearest height that falls between two rows of pixels; unchanged in a space that is turned.
     float SnapToPixelRow(float y) const;
 
