@@ -2,9 +2,9 @@
 
 #include "ads/promotion/cross_promotion_manager.h"
 #include "data/game_utility.h"
-#include "engine/base/strings.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "platform/diagnostics/debugger.h"
+#include "screens/packages/package_widget.h"
 #include "ui/motion/tween_ext.h"
 
 void PackageClearPopup::OnEnterPopup(const Param& param) {
@@ -40,7 +40,7 @@ const Data::Package* PackageClearPopup::FindPackage() const {
 }
 
 std::string PackageClearPopup::MedalName(const Data::Package& package) const {
-    return "package_" + Strings::Replace(Strings::ToLower(clear.isHard ? package.name : package.display), " ", "");
+    return PictureName("package", package.name);
 }
 
 void PackageClearPopup::SetTheme(GameUtility::THEME theme) {
