@@ -82,9 +82,11 @@ Routine Director::StartGame() {
     subscriptions += Wallet::itemChangedCallback.Subscribe(OnChangedItem);
     subscriptions += giftCredited.Subscribe(UpdateCoinCounters);
 
+    // A first run that was killed has stored no time of play, so the next one counts as the first again.
+    const bool wasWelcomed = Prefs::HasKey(kSecondSessionKey);
     const RunKind run = CountRun();
     StartAds(run);
-    if (run == RunKind::First) WelcomeNewPlayer();
+    if (run == RunKind::First && !wasWelcomed) WelcomeNewPlayer();
 
     GWAlarm::UnRegisterComebackAlarm();
     Migrations::Run(Profile::InstallVersion());
