@@ -24,8 +24,9 @@ bool FitsUsage(const std::string& usage, int argumentCount) {
 const Commands& AllCommands() {
     static const Commands all = [] {
         Commands joined;
-        for (const auto group : {FlowCommands, ScreenCommands, InputCommands, BoardCommands, DeviceCommands,
-                                 CallCommands, ServerCommands, CheckCommands, MonkeyCommands, EditorCommands})
+        for (const auto group :
+             {FlowCommands, ScreenCommands, InputCommands, BoardCommands, DeviceCommands, CallCommands, ServerCommands,
+              CheckCommands, PlayerCommands, MonkeyCommands, EditorCommands})
             std::ranges::copy(group(), std::back_inserter(joined));
         return joined;
     }();

@@ -36,6 +36,7 @@ Commands CallCommands();
 Commands ServerCommands();
 Commands CheckCommands();
 Commands ScreenCommands();
+Commands PlayerCommands();
 Commands MonkeyCommands();
 Commands EditorCommands();
 

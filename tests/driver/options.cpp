@@ -48,6 +48,12 @@ std::optional<fs::path> ReadArguments(const std::vector<std::string>& arguments,
             options.asksConsent = true;
         else if (rest[i] == "--interstitials")
             options.showsInterstitials = true;
+        else if (rest[i] == "--strict")
+            options.isStrict = true;
+        else if (rest[i] == "--allow")
+            options.allowedErrors.push_back(TakeOptionValue(rest, i));
+        else if (rest[i] == "--witness")
+            options.witnessFile = TakeOptionValue(rest, i);
         else if (rest[i] == "--scenario")
             options.isScenario = true;
         else if (rest[i].starts_with('-') || scriptFile)
@@ -102,6 +108,9 @@ const char* const Options::kHelp =
     "  --arg TEXT        an argument for the game itself\n"
     "  --ask-consent     asks for consent as the game does; otherwise it counts as given\n"
     "  --interstitials   lets interstitials load; the banner and rewarded videos always do\n"
+    "  --strict          any logged error, assert or exception is a failure\n"
+    "  --allow TEXT      but for the errors that contain this\n"
+    "  --witness FILE    notes the player's progress there after every frame, for expect-witnessed\n"
     "  --scenario        runs SCRIPT as a test: a temporary data folder, seed 1, country US, 2026-03-10 12:00:00 UTC,\n"
     "                    and any logged exception fails it\n"
     "A script's first line may give options too: # options: --country DE\n";

@@ -20,6 +20,11 @@ struct Options {
     bool isScenario = false;
     // Most scripts are about something else, so unless they ask, consent has been given and no interstitial loads.
     bool asksConsent = false, showsInterstitials = false;
+    // A logged error or assert is a failure, unless it contains one of the allowed texts.
+    bool isStrict = false;
+    std::vector<std::string> allowedErrors;
+    // See witness.h.
+    std::filesystem::path witnessFile;
     // The data folder was made for this run, and goes with it.
     bool ownsDataFolder = false;
     // The command line.

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/director.h"
 #include "engine/base/strings.h"
 #include "engine/draw/label.h"
 #include "engine/loop/application.h"
 #include "engine/scene/clip.h"
 #include "engine/widgets/touch_item.h"
+#include "ui/director/scene.h"
 
 namespace drive {
 namespace {
@@ -85,6 +87,15 @@ std::string DescribeLayer(const Camera& camera) {
 
 }  // namespace
 
+bool IsAtRest() {
+    return Director::HasStarted() && !Scene::IsSceneChanging() && !Scene::IsPopupShowing() && !Scene::IsPopupClosing();
+}
+
+std::string MemberTakingInput() {
+    const SceneObject* top = Scene::IsPopupOpen() ? Scene::CurrentPopup() : Scene::CurrentScene();
+    return IsAtRest() && !Scene::IsLocked() && top ? top->Name() : "";
+}
+
 std::vector<std::string> VisibleTexts() { return VisibleTextsOf(SceneObject::FindAll<Label>()); }
 
 bool IsTextVisible(std::string_view part) {
@@ -110,7 +121,7 @@ std::vector<Control> ReachableControls() {
     return controls;
 }
 
-std::optional<Control> FindControl(std::string_view target) {
+std::optional<Control> FindControl(std::string_view target, const std::vector<Control>& controls) {
     const std::string name = OnOneLine(target);
     const auto isNameInAnyCase = [&](const std::string& label) { return Strings::EqualsIgnoreCase(label, name); };
     const std::function<bool(const Control&)> matches[] = {
@@ -118,7 +129,6 @@ std::optional<Control> FindControl(std::string_view target) {
         [&](const Control& control) { return ('/' + control.path).ends_with('/' + name); },
         [&](const Control& control) { return std::ranges::any_of(control.labels, isNameInAnyCase); }};
 
-    const auto controls = ReachableControls();
     for (const auto& match : matches)
         if (const auto found = std::ranges::find_if(controls, match); found != controls.end()) return *found;
     return std::nullopt;

@@ -19,6 +19,11 @@ struct Control {
     Vec2 point;
 };
 
+// The game has started, and no screen or popup is coming or going.
+bool IsAtRest();
+// The name of the popup on top, else of the screen. Empty unless all is at rest and unlocked.
+std::string MemberTakingInput();
+
 // Without tags, on one line each. A text counts also while something is drawn over it.
 std::vector<std::string> VisibleTexts();
 bool IsTextVisible(std::string_view part);
@@ -28,7 +33,7 @@ std::optional<Vec2> ReachablePoint(const BoxCollider& collider);
 // The enabled touch items that a ray cast reaches, in the order of the tree.
 std::vector<Control> ReachableControls();
 // By label, else by object name or the end of its path, else by label in any case.
-std::optional<Control> FindControl(std::string_view target);
+std::optional<Control> FindControl(std::string_view target, const std::vector<Control>& controls = ReachableControls());
 
 // Between the pixels of scripts, which count from the top, and those of input. The same both ways.
 Vec2 FlipY(Vec2 point);

@@ -15,6 +15,12 @@ namespace {
 
 int FramesIn(double seconds) { return static_cast<int>(std::lround(std::min(seconds * 60, 1e9))); }
 
+bool IsFault(const Console::Line& line, const Options& options) {
+    if (line.kind == Console::Kind::Exception) return options.isScenario || options.isStrict;
+    const auto allows = [&](const std::string& text) { return Strings::Contains(line.text, text); };
+    return options.isStrict && line.kind >= Console::Kind::Error && std::ranges::none_of(options.allowedErrors, allows);
+}
+
 void SkipConsent(Engine& engine) {
     device::Script::Always("consent.isObtained", "yes");
     // After the start-up hooks that may wipe the player's data.
@@ -30,12 +36,13 @@ Session::Session(Options& options) : script(options.script), options(options) {
     Console::Echo(*this, [this](const Console::Line& written) {
         const std::scoped_lock lock(logMutex);
         log.push_back(written.text);
-        if (written.kind == Console::Kind::Exception && !firstException) firstException = written.text;
+        if (!firstFault && IsFault(written, this->options)) firstFault = written.text;
     });
     Voice::started.Subscribe(*this, [this](const SoundClip& clip) { sounds.push_back(clip.Name()); });
     device::launchLink = options.host.launchLink;
     PrepareGame(engine.emplace(options.host.engine));
 
+    if (!options.witnessFile.empty()) witness.emplace(options.witnessFile);
     if (!options.asksConsent) SkipConsent(*engine);
     if (!options.showsInterstitials) device::Script::Always("ads.loadInterstitial", "never");
     // The same phone on every machine.
@@ -52,7 +59,7 @@ int Session::Quit() {
     Start();
     const int exitCode = engine->ExitCode().value_or(0);
     engine.reset();
-    FailOnLoggedException();
+    FailOnLoggedFault();
     return exitCode;
 }
 
@@ -67,7 +74,8 @@ void Session::Kill() { options.Relaunch(Clock::Now()); }
 void Session::RunFrames(int count) {
     for (int frame = 0; frame < count && !HasQuit(); ++frame) {
         runFrame(*engine);
-        FailOnLoggedException();
+        if (witness) witness->NoteFrame();
+        FailOnLoggedFault();
     }
 }
 
@@ -102,9 +110,9 @@ bool Session::ForgetLogThrough(std::string_view text) {
     return true;
 }
 
-void Session::FailOnLoggedException() const {
+void Session::FailOnLoggedFault() const {
     const std::scoped_lock lock(logMutex);
-    if (options.isScenario && firstException) throw Failure("an exception was logged: " + *firstException);
+    if (firstFault) throw Failure("the game logged: " + *firstFault);
 }
 
 }  // namespace drive

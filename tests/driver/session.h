@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "driver/options.h"
+#include "driver/witness.h"
 #include "engine/base/console.h"
 
 namespace drive {
@@ -51,12 +52,13 @@ public:
     Line line;
 
 private:
-    void FailOnLoggedException() const;
+    void FailOnLoggedFault() const;
 
     const Options& options;
     mutable std::mutex logMutex;
     std::vector<std::string> log;
-    std::optional<std::string> firstException;
+    std::optional<std::string> firstFault;
+    std::optional<Witness> witness;
     bool isStarted = false;
     std::optional<Engine> engine;
 };

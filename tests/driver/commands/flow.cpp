@@ -4,8 +4,10 @@
 
 #include "driver/command.h"
 #include "driver/screen.h"
+#include "engine/base/strings.h"
 #include "engine/draw/capture.h"
 #include "engine/io/files.h"
+#include "engine/io/prefs.h"
 
 namespace drive {
 namespace {
@@ -25,6 +27,13 @@ void Kill(Session& session, const Arguments&) { session.Kill(); }
 
 void Show(Session&, const Arguments&) { fmt::print("{}", DescribeScreen()); }
 
+void ShowPrefs(Session&, const Arguments&) {
+    for (const std::string& key : Prefs::Keys()) {
+        const auto value = std::visit([](const auto& held) { return fmt::to_string(held); }, *Prefs::Find(key));
+        fmt::print("{}\t{}\n", key, Strings::Replace(value, "\n", " "));
+    }
+}
+
 void Shot(Session&, const Arguments& arguments) {
     if (!Files::Write(arguments.Text(), Capture::Window().EncodePng()))
         throw Failure("cannot write " + arguments.Text());
@@ -39,6 +48,7 @@ Commands FlowCommands() {
         {"restart", "quits and goes on in a fresh process, with the same data and time of day", Restart},
         {"kill", "the same, but this process ends on the spot, without a pause or a save", Kill},
         {"show", "prints the layers, visible texts and controls", Show},
+        {"show-prefs", "prints each preference's key, a tab and its value", ShowPrefs},
         {"shot FILE...", "writes a PNG of the window", Shot},
     };
 }

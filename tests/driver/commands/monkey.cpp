@@ -1,11 +1,13 @@
 // Random play, to find what no scenario thought of.
 
+#include "device/base/script.h"
 #include "driver/board.h"
 #include "driver/command.h"
 #include "driver/gestures.h"
 #include "driver/screen.h"
 #include "engine/base/random.h"
 #include "engine/loop/application.h"
+#include "engine/time/clock.h"
 
 namespace drive {
 namespace {
@@ -58,11 +60,34 @@ void LeaveAndComeBack(Monkey& monkey) {
     if (!monkey.session.HasQuit()) SetPaused(monkey.session, false);
 }
 
+// Hours or months, and now and then backwards.
+void ComeBackAnotherDay(Monkey& monkey) {
+    SetPaused(monkey.session, true);
+    Clock::Set(Clock::Now().AddDays(monkey.AnyOf<double>({0.3, 0.5, 1, 1, 1, 2, 9, 31, 200, -1, -40})));
+    if (!monkey.session.HasQuit()) SetPaused(monkey.session, false);
+}
+
+void ChangeTheAdsLuck(Monkey& monkey) {
+    const auto load = monkey.AnyOf<std::string>({"ads.loadBanner", "ads.loadInterstitial", "ads.loadRewarded"});
+    device::Script::Always(load, monkey.AnyOf<std::string>({"fill", "fill", "fill", "nofill", "empty", "3"}));
+    device::Script::Always("ads.show", monkey.AnyOf<std::string>({"", "complete", "cancel", "fail", "lost"}));
+}
+
+void ChangeTheNetwork(Monkey& monkey) {
+    using enum Application::Reachability;
+    Application::OverrideReachability(monkey.random.Range(0, 4) == 0 ? None : LocalNetwork);
+}
+
+void ResizeTheWindow(Monkey& monkey) { Display::Resize(monkey.AnyOf<int>({412, 540, 540, 720, 1400}), 960); }
+
+void CloseTheWindow(Monkey&) { Application::Quit(); }
+
 const struct {
     int weight;
     void (*make)(Monkey&);
-} kMoves[] = {{16, TapAControl},  {30, DragAWord}, {4, TapAnywhere},
-              {6, SwipeAnywhere}, {3, PressBack},  {1, LeaveAndComeBack}};
+} kMoves[] = {{160, TapAControl},    {300, DragAWord},       {40, TapAnywhere},       {60, SwipeAnywhere},
+              {30, PressBack},       {10, LeaveAndComeBack}, {5, ComeBackAnotherDay}, {10, ChangeTheAdsLuck},
+              {3, ChangeTheNetwork}, {2, ResizeTheWindow},   {1, CloseTheWindow}};
 
 void MakeAnyMove(Monkey& monkey) {
     std::vector<void (*)(Monkey&)> lots;
@@ -85,6 +110,8 @@ void RunMonkey(Session& session, const Arguments& arguments) {
 
 }  // namespace
 
-Commands MonkeyCommands() { return {{"monkey N", "N random inputs, at random gaps from one frame up", RunMonkey}}; }
+Commands MonkeyCommands() {
+    return {{"monkey N", "N random inputs at random gaps, with pauses, date jumps and failing ads", RunMonkey}};
+}
 
 }  // namespace drive

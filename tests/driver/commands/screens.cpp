@@ -1,5 +1,4 @@
 // Screens and popups by name, and the progress that leads to them.
-#include "app/director.h"
 #include "app/level_skip.h"
 #include "data/game_utility.h"
 #include "data/levels/data_builder.h"
@@ -7,6 +6,7 @@
 #include "data/system_config.h"
 #include "driver/command.h"
 #include "driver/member_params.h"
+#include "driver/screen.h"
 #include "engine/io/resources.h"
 #include "ui/director/handlers.h"
 #include "ui/director/scene.h"
@@ -16,15 +16,6 @@ namespace {
 
 constexpr double kPatience = 60;
 
-bool IsAtRest() {
-    return Director::HasStarted() && !Scene::IsSceneChanging() && !Scene::IsPopupShowing() && !Scene::IsPopupClosing();
-}
-
-bool TakesInput(const std::string& name) {
-    const SceneObject* top = Scene::IsPopupOpen() ? Scene::CurrentPopup() : Scene::CurrentScene();
-    return IsAtRest() && !Scene::IsLocked() && top && top->Name() == name;
-}
-
 template <class Kind>
 bool IsMember(const std::string& name) {
     for (const SceneObject* root : SceneObject::Roots())
@@ -33,7 +24,7 @@ bool IsMember(const std::string& name) {
 }
 
 void Await(Session& session, const Arguments& arguments) {
-    if (!session.RunUntil([&] { return TakesInput(arguments.Word(0)); }, kPatience))
+    if (!session.RunUntil([&] { return MemberTakingInput() == arguments.Word(0); }, kPatience))
         throw Failure(arguments.Word(0) + " did not come to the top");
 }
 
