@@ -13,12 +13,11 @@ using namespace DailyMissions;
 // Since the last check: there was none, the same month, another month, another year.
 enum class ResetState { NoData, None, Part, All };
 
-constexpr int kNotStored = -1;
-
 ResetState GetResetState(DateTime today) {
-    const int month = Prefs::GetInt(CURRENT_MONTH_KEY, kNotStored);
-    const int year = Prefs::GetInt(CURRENT_YEAR_KEY, kNotStored);
-    if (month == kNotStored || year == kNotStored) return ResetState::NoData;
+    const int month = Prefs::GetInt(CURRENT_MONTH_KEY);
+    const int year = Prefs::GetInt(CURRENT_YEAR_KEY);
+    // A date that cannot be is as good as none, and must not cost the month's progress.
+    if (month < 1 || month > 12 || year < 1 || year > 9999) return ResetState::NoData;
     if (year != today.Year()) return ResetState::All;
     return month == today.Month() ? ResetState::None : ResetState::Part;
 }
