@@ -38,13 +38,9 @@ endif()
 # source, which doubles the time of a small one.
 set(common_headers <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
     <memory> <mutex> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
-if(CMAKE_BUILD_TYPE STREQUAL Debug AND NOT GLYPHWOOD_SANITIZERS)
-    list(APPEND common_headers <nlohmann/json.hpp>)
-else()
-    list(APPEND common_headers <nlohmann/json_fwd.hpp> <engine/scene/scene_object.h> <engine/tasks/waits.h>)
-    include_directories(${PROJECT_SOURCE_DIR}/src)
-endif()
+    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <nlohmann/json_fwd.hpp>
+    <engine/scene/scene_object.h> <engine/tasks/waits.h>)
+include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # A target that exists to hold precompiled headers; others take them with REUSE_FROM.
 function(add_precompiled_headers name)
