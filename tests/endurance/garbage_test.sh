@@ -18,7 +18,8 @@ garbage=(
       "board":"AB","keywords":[],"category":999}'
 )
 
-drive() { "$driver" --scenario --data-dir "$@"; }
+# Leaves out how often the missions' reminder was shown: a spoilt date rightly brings it back once.
+drive() { "$driver" --scenario --data-dir "$@" | sed -E 's/"enterDMPopupCount":[0-9]+//'; }
 # The records and the wallet of a listing, less one key.
 progress() { awk -F '\t' -v but="$2" '$1 != but && $1 ~ /^(MASTER\.|HM_|wallet_inventory)/' "$1"; }
 
@@ -67,5 +68,5 @@ grep -P '\t' "$work/listing" >"$work/prefs"
 keys=$(awk -F '\t' '$1 !~ /^MASTER\./ || !seen[$2]++ { print $1 }' "$work/prefs")
 for key in $keys; do
     for value in "${garbage[@]}"; do printf '%s\0%s\0' "$key" "${value//$'\n'/}"; done
-done | xargs -0 -n 2 -P "${JOBS:-$(nproc)}" bash -c 'try "$@"' try
+done | xargs -0 -n 2 -P "${JOBS:-$(nproc)}" bash -o pipefail -c 'try "$@"' try
 echo "$(wc -w <<<"$keys") keys took ${#garbage[@]} kinds of garbage each."
