@@ -38,7 +38,9 @@ expect 1 "no such control" drive 'tap nothing like this'
 printf 'set-pref test.count 1\nrestart\nset-pref test.real 1.5\n' >"$work/set_up.steps"
 printf '# options: --size 300x600\ninclude set_up.steps\nexpect-pref test.count 1\nexpect-pref test.real 1.50
 expect-no-pref test.text\nshot %s\n' "$work/shot.png" >"$work/test.drive"
-expect 0 "" "$bin/glyphwood-drive" --scenario "$work/test.drive"
+# Mesa is unloaded before the leak check at exit, which then cannot tell its leftovers from ours. The drawing tests check
+# for leaks while it is still loaded.
+expect 0 "" env ASAN_OPTIONS=detect_leaks=0 "$bin/glyphwood-drive" --scenario "$work/test.drive"
 expect 0 "0000012c 00000258" od -An -j16 -N8 -tx4 --endian=big "$work/shot.png"
 
 coproc first { "$bin/glyphwood-drive" 2>&1; }
