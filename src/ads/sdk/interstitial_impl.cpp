@@ -3,7 +3,15 @@
 #include "ads/sdk/ad_reports.h"
 #include "ads/sdk/mediation_helper.h"
 #include "engine/audio/audio_pause.h"
+#include "engine/loop/application.h"
+#include "engine/tasks/task.h"
 #include "platform/diagnostics/debugger.h"
+
+namespace {
+
+constexpr float kCloseReportGrace = 2;
+
+}  // namespace
 
 AdSdkInterstitialImpl::AdSdkInterstitialImpl(const std::string& key)
     : AdSdkFullScreenUnit(
@@ -32,12 +40,25 @@ void AdSdkInterstitialImpl::Show(const std::string& zone, Action onShown, CloseC
     BeginShow(zone);
 }
 
+void AdSdkInterstitialImpl::Destroy() {
+    closeWatch.Renew();
+    DestroyAd();
+}
+
+// The game resumes when the ad goes away. Should the SDK not report that, the screen would stay locked for good.
+void AdSdkInterstitialImpl::OnWillShow() {
+    Application::pauseChanged.Subscribe(closeWatch, [this](bool isPaused) {
+        if (!isPaused) CallLater(closeWatch, kCloseReportGrace, [this] { FinishShow(Ending::Closed); });
+    });
+}
+
 void AdSdkInterstitialImpl::OnOpened() {
     AudioPause::Set(true);
     CallIfSet(admanagerCallback.OnAdShown);
 }
 
 void AdSdkInterstitialImpl::ReportClose(Ending ending) {
+    closeWatch.Renew();
     Result result = ending == Ending::NotLoaded ? Result::NOT_LOADED : Result::SHOW_FAILED;
     if (ending == Ending::Closed) result = isSuccess ? Result::CLICKED : Result::CLOSED;
     if (result == Result::CLICKED) AdReports::ReportClick("interstitial", networkAdapterName, targetZone);

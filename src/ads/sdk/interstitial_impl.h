@@ -9,7 +9,7 @@ public:
     void Initialize() override;
     void Load(AdLoadCallback callback) override;
     void Show(const std::string& zone, Action onShown, CloseCallback onClosed) override;
-    void Destroy() override { DestroyAd(); }
+    void Destroy() override;
     std::string GetNetworkAdapterName() const override { return networkAdapterName; }
 
 private:
@@ -18,7 +18,11 @@ private:
 
     void LoadNext() override { Load({}); }
     void OnLoadEnded(bool success) override { CallIfSet(admanagerCallback.OnAdLoad, success); }
+    void OnWillShow() override;
     void OnOpened() override;
     void OnImpressionRecorded() override { isSuccess = true; }
     void ReportClose(Ending ending) override;
+
+    // Owns the wait for a close report that may never come.
+    Scope closeWatch;
 };
