@@ -1,9 +1,9 @@
 #include "engine/tasks/scheduler.h"
 
 #include <atomic>
-#include <mutex>
 #include <thread>
 
+#include "engine/tasks/action_inbox.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -13,13 +13,7 @@ std::vector<std::shared_ptr<RunningRoutine>> routines;
 RunningRoutine* current = nullptr;
 
 std::atomic<std::thread::id> mainThread;
-std::mutex postedMutex;
-std::vector<Action> posted;
-
-std::vector<Action> TakePostedActions() {
-    const std::lock_guard lock(postedMutex);
-    return std::exchange(posted, {});
-}
+ActionInbox posted;
 
 }  // namespace
 
@@ -86,10 +80,10 @@ void StopAllRoutines() {
 void AdoptMainThread() { mainThread = std::this_thread::get_id(); }
 
 void RunPostedActions() {
-    for (const Action& action : TakePostedActions()) RunGuarded(action);
+    for (const Action& action : posted.TakeAll()) RunGuarded(action);
 }
 
-void DropPostedActions() { TakePostedActions(); }
+void DropPostedActions() { posted.TakeAll(); }
 
 }  // namespace engine
 
@@ -118,9 +112,6 @@ RoutineHandle CallLater(Owner owner, float seconds, Action action) {
     return StartRoutine(std::move(owner), CallAfter(seconds, std::move(action)));
 }
 
-void PostToMainThread(Action action) {
-    const std::lock_guard lock(engine::postedMutex);
-    if (action) engine::posted.push_back(std::move(action));
-}
+void PostToMainThread(Action action) { engine::posted.Put(std::move(action)); }
 
 bool IsMainThread() { return engine::mainThread == std::this_thread::get_id(); }

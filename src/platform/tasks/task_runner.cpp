@@ -1,6 +1,7 @@
 #include "platform/tasks/task_runner.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/tasks/action_inbox.h"
 #include "engine/tasks/waits.h"
 #include "engine/time/clock.h"
 #include "platform/diagnostics/debugger.h"
@@ -9,30 +10,14 @@
 namespace {
 
 // Not part of the component, so that other threads never touch the scene.
-class MainThreadQueue {
-public:
-    // Gives the new length.
-    size_t Push(Action action) {
-        const std::lock_guard lock(mutex);
-        actions.push_back(std::move(action));
-        return actions.size();
-    }
-
-    std::deque<Action> TakeAll() {
-        const std::lock_guard lock(mutex);
-        return std::exchange(actions, {});
-    }
-
-private:
-    std::mutex mutex;
-    std::deque<Action> actions;
-} executeOnMainThreadQueue;
+ActionInbox executeOnMainThreadQueue;
 
 void DrainMainThreadQueue() {
-    for (auto actions = executeOnMainThreadQueue.TakeAll(); !actions.empty(); actions.pop_front()) {
-        Debugger::Verbose("MonoTask.Update Trying Action: {0}", actions.size());
+    std::vector<Action> actions = executeOnMainThreadQueue.TakeAll();
+    for (size_t i = 0; i < actions.size(); ++i) {
+        Debugger::Verbose("MonoTask.Update Trying Action: {0}", actions.size() - i);
         try {
-            CallIfSet(actions.front());
+            actions[i]();
         } catch (const std::exception& error) {
             Debugger::Error("MonoTask.Update Exception: {0}", error.what());
         }
@@ -60,7 +45,7 @@ void TaskComponent::ExecuteOnMainThread(Action action) {
     if (IsMainThread()) return CallIfSet(action);
     // This may be the runner's first use, and only the main thread can create it.
     PostToMainThread([] { TaskRunner::Instance(); });
-    Debugger::Verbose("MonoTask.ExecuteOnMainThread Registered: {0}", executeOnMainThreadQueue.Push(std::move(action)));
+    Debugger::Verbose("MonoTask.ExecuteOnMainThread Registered: {0}", executeOnMainThreadQueue.Put(std::move(action)));
 }
 
 void TaskComponent::OnFrame() {
