@@ -1,5 +1,5 @@
 // make-levels build FOLDER     writes the level files, dictionaries and forbidden words into a resource folder
-// make-levels show SET [TEXT]  prints the levels of a data set whose key holds TEXT
+// make-levels show SET [TEXT]  prints the levels of a data set whose key holds TEXT, in any case
 
 #include <fmt/format.h>
 
@@ -48,7 +48,7 @@ void Show(const Data::Root& root, std::string_view text) {
         for (const Data::Package& package : *packages)
             for (const auto* list : {&package.levels, &package.bonuses})
                 for (const Data::Level& level : *list)
-                    if (Strings::Contains(level.key, text)) Print(level);
+                    if (Strings::Contains(Strings::ToLower(level.key), Strings::ToLower(text))) Print(level);
 }
 
 }  // namespace
