@@ -1,6 +1,7 @@
 #include "services/account/orvane_backend.h"
 
 #include "platform/diagnostics/debugger.h"
+#include "services/account/orvane_helper.h"
 #include "services/web/json_members.h"
 #include "services/web/rest_client.h"
 #include "services/web/service_section.h"
@@ -53,7 +54,8 @@ struct Connection {
     std::string socialRoot = OrvaneConfig::SocialUrl();
     RestClient client{{.name = "Orvane",
                        .timeOutSec = static_cast<float>(OrvaneConfig::TimeOutSec()),
-                       .unreadableText = " ::fail deserialize : "}};
+                       .unreadableText = " ::fail deserialize : ",
+                       .onSessionExpired = OrvaneHelper::SetSessionExpire}};
 };
 
 Connection& Server() {

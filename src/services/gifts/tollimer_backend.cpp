@@ -1,6 +1,7 @@
 #include "services/gifts/tollimer_backend.h"
 
 #include "platform/diagnostics/debugger.h"
+#include "services/account/orvane_helper.h"
 #include "services/web/json_members.h"
 #include "services/web/rest_client.h"
 #include "services/web/service_section.h"
@@ -42,7 +43,8 @@ struct Connection {
     RestClient client{{.name = "Tollimer",
                        .timeOutSec = static_cast<float>(TollimerConfig::TimeOutSec()),
                        .unreadableText = "::fail deserialize : ",
-                       .logsReplies = true}};
+                       .logsReplies = true,
+                       .onSessionExpired = OrvaneHelper::SetSessionExpire}};
 };
 
 Connection& Server() {

@@ -3,7 +3,6 @@
 #include "engine/base/strings.h"
 #include "net/web/web_request_helper.h"
 #include "platform/diagnostics/debugger.h"
-#include "services/account/orvane_helper.h"
 #include "services/web/json_members.h"
 
 namespace {
@@ -34,7 +33,7 @@ Task<std::optional<std::string>> RestClient::Post(std::string apiUrl, std::strin
 
     if (Strings::Contains(reply, ResponseMessages::SessionExpired)) {
         Debugger::Log("Session Expired !!");
-        OrvaneHelper::SetSessionExpire();
+        CallIfSet(service.onSessionExpired);
     } else if (!Strings::Trim(response.error.text).empty()) {
         Debugger::Log("{} :: Backend :: error.text : {}", service.name, response.error.text);
     } else if (Strings::Trim(reply).empty()) {

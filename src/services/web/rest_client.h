@@ -19,6 +19,8 @@ public:
         std::string unreadableText;
         // Only for a service whose replies hold no secrets.
         bool logsReplies = false;
+        // What the server saying that the session key is no longer valid ends.
+        Action onSessionExpired;
     };
 
     explicit RestClient(Service service) : service(std::move(service)) {}
