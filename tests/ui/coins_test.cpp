@@ -7,7 +7,7 @@
 #include "support/frames.h"
 #include "support/test_engine.h"
 #include "ui/coins/coin_reward.h"
-#include "ui/widgets/reward_progress_bar.h"
+#include "ui/coins/reward_progress_bar.h"
 
 using namespace test;
 

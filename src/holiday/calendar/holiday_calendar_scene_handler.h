@@ -2,8 +2,8 @@
 
 #include "holiday/calendar/holiday_level_button.h"
 #include "screens/menu/menu_screen_handler.h"
+#include "ui/coins/reward_progress_bar.h"
 #include "ui/video/reward_video_handler.h"
-#include "ui/widgets/reward_progress_bar.h"
 
 // "HolidayCalendarScene": this month or the one before, the missions of the selected day, and the month's bonuses.
 class HolidayCalendarSceneHandler final : public MenuScreenHandler {

@@ -5,7 +5,7 @@
 #include "modules/pool/pool.h"
 #include "platform/tasks/task_manager.h"
 #include "ui/director/director_state.h"
-#include "ui/transitions/transitions.h"
+#include "ui/director/transitions.h"
 
 namespace Scene {
 

@@ -6,7 +6,7 @@
 #include "platform/tasks/task_manager.h"
 #include "platform/util/singleton.h"
 #include "ui/director/director_state.h"
-#include "ui/transitions/transitions.h"
+#include "ui/director/transitions.h"
 
 namespace Scene {
 

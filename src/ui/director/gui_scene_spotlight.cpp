@@ -1,4 +1,4 @@
-#include "ui/transitions/gui_scene_spotlight.h"
+#include "ui/director/gui_scene_spotlight.h"
 
 #include "engine/scene/camera.h"
 #include "engine/scene/templates.h"

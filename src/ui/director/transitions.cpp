@@ -1,10 +1,10 @@
-#include "ui/transitions/transitions.h"
+#include "ui/director/transitions.h"
 
 #include "ads/ad_manager.h"
 #include "engine/tasks/waits.h"
 #include "modules/core/gui_scene_fader.h"
 #include "ui/director/director_state.h"
-#include "ui/transitions/gui_scene_spotlight.h"
+#include "ui/director/gui_scene_spotlight.h"
 
 namespace {
 constexpr float kSpotlightPause = 0.2f;

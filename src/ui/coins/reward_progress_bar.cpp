@@ -1,4 +1,4 @@
-#include "ui/widgets/reward_progress_bar.h"
+#include "ui/coins/reward_progress_bar.h"
 
 #include "platform/diagnostics/debugger.h"
 #include "ui/coins/coin_flight.h"
