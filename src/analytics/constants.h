@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/core/analytics_type.h"
+#include "analytics/analytics_type.h"
 
 // The fixed names of events, user properties and counters. Dashboards and stored data depend on their values.
 namespace AnalyticsBase::Constants {

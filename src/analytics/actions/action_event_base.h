@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "analytics/actions/action_event_config.h"
-#include "analytics/core/analytics_type.h"
+#include "analytics/analytics_type.h"
 #include "engine/time/date_time.h"
 
 // For how long an action event counts.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/core/analytics_type.h"
+#include "analytics/analytics_type.h"
 #include "analytics/core/event_parameters.h"
 
 // One destination of analytics events. SendLog is called on the main thread only, the rest on any.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/core/analytics_type.h"
+#include "analytics/analytics_type.h"
 #include "analytics/core/event_parameters.h"
 
 // An event that could not be sent any more.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/paint/pixels.h"
+#include "engine/draw/pixels.h"
 
 namespace engine {
 

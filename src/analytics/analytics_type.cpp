@@ -1,4 +1,4 @@
-#include "analytics/core/analytics_type.h"
+#include "analytics/analytics_type.h"
 
 std::string ToString(ANALYTICS_TYPE type) {
     switch (type) {

@@ -1,4 +1,4 @@
-#include "engine/draw/paint/pixels.h"
+#include "engine/draw/pixels.h"
 
 #include <algorithm>
 #include <cstring>
