@@ -4,6 +4,7 @@
 #include "ads/sdk/mediation_helper.h"
 #include "device/base/script.h"
 #include "support/frames.h"
+#include "ui/video/main_thread_keeper.h"
 
 namespace test {
 
@@ -17,6 +18,13 @@ inline AdManager& StartAds(int mode = AdManagerMode::All, int megabytes = 4096) 
     ads.Run(mode);
     RunFrames(5);
     return ads;
+}
+
+// The ad manager with videos that are always watched to the end, and the keeper that brings their rewards home.
+inline AdManager& StartWatchedVideos() {
+    MainThreadKeeper::Instance().Initialize();
+    device::Script::Always("ads.show", "complete");
+    return StartAds(AdManagerMode::Video);
 }
 
 }  // namespace test

@@ -17,7 +17,6 @@
 #include "ui/director/scene_member.h"
 #include "ui/input/input_manager.h"
 #include "ui/templates.h"
-#include "ui/video/main_thread_keeper.h"
 
 using namespace test;
 
@@ -49,9 +48,7 @@ struct ProGame : testing::Test {
         ButtonFit::MarkDone();
         store.Initialize();
         InputManagerWithStylusPen::Instance();
-        MainThreadKeeper::Instance().Initialize();
-        device::Script::Always("ads.show", "complete");
-        StartAds(AdManagerMode::Video);
+        StartWatchedVideos();
         RegisterUiTemplates();
         RegisterBoardTemplates();
         RegisterProWordTemplates();

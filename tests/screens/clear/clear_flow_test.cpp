@@ -21,7 +21,6 @@
 #include "ui/director/scene_member.h"
 #include "ui/input/input_manager.h"
 #include "ui/templates.h"
-#include "ui/video/main_thread_keeper.h"
 
 using GameUtility::MODE;
 using namespace test;
@@ -64,9 +63,7 @@ struct ClearFlow : testing::Test {
         ButtonFit::MarkDone();
         store.Initialize();
         InputManagerWithStylusPen::Instance();
-        MainThreadKeeper::Instance().Initialize();
-        device::Script::Always("ads.show", "complete");
-        StartAds(AdManagerMode::Video);
+        StartWatchedVideos();
 
         RegisterUiTemplates();
         RegisterBoardTemplates();

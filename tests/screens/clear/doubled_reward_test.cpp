@@ -15,7 +15,6 @@
 #include "ui/director/scene_member.h"
 #include "ui/input/input_manager.h"
 #include "ui/templates.h"
-#include "ui/video/main_thread_keeper.h"
 
 using namespace test;
 
@@ -32,9 +31,7 @@ struct DoubledReward : testing::Test {
         GetSaveData().isFirstRewardVideo = false;
         store.Initialize();
         InputManagerWithStylusPen::Instance();
-        MainThreadKeeper::Instance().Initialize();
-        device::Script::Always("ads.show", "complete");
-        StartAds(AdManagerMode::Video);
+        StartWatchedVideos();
 
         RegisterUiTemplates();
         topBar = AddPlayTopBar(AddScreen<PlainScreen>("Play").Object(), {}, {});
