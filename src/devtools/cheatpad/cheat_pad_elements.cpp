@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/io/prefs.h"
-#include "play/words/pooled.h"
+#include "modules/pool/pooled.h"
 
 namespace VantorModule::CheatPad {
 namespace {

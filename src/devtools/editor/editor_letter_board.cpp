@@ -9,8 +9,8 @@
 #include "devtools/editor/editor_dialog.h"
 #include "engine/base/console.h"
 #include "engine/base/strings.h"
+#include "modules/pool/pooled.h"
 #include "play/words/keyword_base.h"
-#include "play/words/pooled.h"
 
 using TYPE = EditorSelectedKeyword::TYPE;
 

@@ -2,8 +2,8 @@
 
 #include "data/visual_config.h"
 #include "engine/base/console.h"
+#include "modules/pool/pooled.h"
 #include "play/filter/word_layout.h"
-#include "play/words/pooled.h"
 
 namespace {
 

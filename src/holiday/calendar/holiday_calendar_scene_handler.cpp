@@ -11,9 +11,9 @@
 #include "holiday/missions/mission_days.h"
 #include "holiday/missions/reset_daily_mission_helper.h"
 #include "holiday/play/mission_params.h"
+#include "modules/pool/pooled.h"
 #include "platform/diagnostics/debugger.h"
 #include "play/session/reward_video.h"
-#include "play/words/pooled.h"
 #include "ui/motion/tween_ext.h"
 
 using namespace DailyMissions;

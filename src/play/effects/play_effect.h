@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/words/pooled.h"
+#include "modules/pool/pooled.h"
 
 // A pooled effect that plays one timeline and then hands itself back.
 class PlayEffect : public KSRecycler {

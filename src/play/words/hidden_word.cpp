@@ -1,7 +1,7 @@
 #include "play/words/hidden_word.h"
 
 #include "data/visual_config.h"
-#include "play/words/pooled.h"
+#include "modules/pool/pooled.h"
 #include "play/words/word_label.h"
 
 namespace {

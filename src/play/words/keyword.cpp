@@ -1,8 +1,8 @@
 #include "play/words/keyword.h"
 
 #include "data/visual_config.h"
+#include "modules/pool/pooled.h"
 #include "platform/diagnostics/debugger.h"
-#include "play/words/pooled.h"
 #include "play/words/word_label.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "data/game_utility.h"
 #include "data/visual_config.h"
 #include "data/wallet/wallet.h"
+#include "modules/pool/pooled.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "platform/diagnostics/debugger.h"
 #include "play/words/keyword.h"
-#include "play/words/pooled.h"
 
 using GameUtility::MODE;
 

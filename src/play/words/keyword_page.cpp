@@ -1,6 +1,6 @@
 #include "play/words/keyword_page.h"
 
-#include "play/words/pooled.h"
+#include "modules/pool/pooled.h"
 #include "play/words/pop_in.h"
 #include "play/words/word_rules.h"
 

@@ -1,6 +1,6 @@
 #include "play/words/star_icon.h"
 
-#include "play/words/pooled.h"
+#include "modules/pool/pooled.h"
 
 StarIcon& StarIcon::Create(SceneObject& parent) {
     auto& star = TakeFromPool<StarIcon>(parent);

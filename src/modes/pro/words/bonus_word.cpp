@@ -3,7 +3,7 @@
 #include "data/economy/earnings.h"
 #include "data/system_config.h"
 #include "data/wallet/wallet.h"
-#include "play/words/pooled.h"
+#include "modules/pool/pooled.h"
 #include "ui/coins/coin_counter.h"
 #include "ui/coins/flying_coin_effect.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/visual_config.h"
-#include "play/words/pooled.h"
+#include "modules/pool/pooled.h"
 
 namespace ProMode {
 namespace {

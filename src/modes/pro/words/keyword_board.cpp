@@ -5,7 +5,7 @@
 #include "data/game_utility.h"
 #include "data/visual_config.h"
 #include "modes/pro/words/bonus_word.h"
-#include "play/words/pooled.h"
+#include "modules/pool/pooled.h"
 #include "play/words/pop_in.h"
 #include "ui/coins/coin_counter.h"
 

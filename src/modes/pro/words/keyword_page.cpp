@@ -5,8 +5,8 @@
 #include "data/visual_config.h"
 #include "modes/pro/words/bonus_word.h"
 #include "modes/pro/words/row_rules.h"
+#include "modules/pool/pooled.h"
 #include "platform/diagnostics/debugger.h"
-#include "play/words/pooled.h"
 
 namespace ProMode {
 namespace {
