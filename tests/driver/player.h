@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/levels/level_ref.h"
 #include "driver/session.h"
-#include "play/session/level_ref.h"
 
 // A patient player, who uses only taps, drags and the back key, follows tutorials, and sends away whatever popup or ad
 // is in the way. Each of these fails at a dead end.

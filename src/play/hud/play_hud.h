@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/levels/level_ref.h"
 #include "engine/draw/veil.h"
 #include "play/effects/warning_duplicate_ex_word.h"
 #include "play/hud/category_plate.h"
@@ -8,7 +9,6 @@
 #include "play/hud/top_bar.h"
 #include "play/hud/word_book.h"
 #include "play/marking/marking_display.h"
-#include "play/session/level_ref.h"
 #include "style/scenery.h"
 
 // The display around a standing board, in the pop, classic, pro and smart modes. It does what takes several of its

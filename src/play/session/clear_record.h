@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/session/level_ref.h"
+#include "data/levels/level_ref.h"
 
 // What the clear of a level has completed for the first time.
 struct ClearResult {

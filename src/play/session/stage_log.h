@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "play/session/level_ref.h"
+#include "data/levels/level_ref.h"
 
 // Tells analytics which level is played and how it ended.
 namespace StageLog {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "play/session/level_ref.h"
+#include "data/levels/level_ref.h"
 #include "play/tutorial/tutorial_targets.h"
 #include "play/tutorial/widgets/dash_bound.h"
 #include "play/tutorial/widgets/tutorial_button.h"

@@ -1,4 +1,4 @@
-#include "play/session/level_ref.h"
+#include "data/levels/level_ref.h"
 
 #include <fmt/format.h>
 
