@@ -1,7 +1,7 @@
 #pragma once
 
+#include "play/board/play_layout.h"
 #include "play/board/square_board.h"
-#include "play/hud/play_layout.h"
 
 // Start-up hook: the pool's templates for tiles, marking lines and the effects of play.
 void RegisterBoardTemplates();

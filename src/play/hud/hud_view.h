@@ -1,7 +1,7 @@
 #pragma once
 
+#include "play/board/play_layout.h"
 #include "play/hud/play_hud.h"
-#include "play/hud/play_layout.h"
 
 // The pieces of a HUD, and the two ways in which they are put together.
 

@@ -1,6 +1,6 @@
 #include "play/pop/letter_board.h"
 
-#include "play/hud/play_layout.h"
+#include "play/board/play_layout.h"
 
 namespace PopMode {
 

@@ -1,8 +1,8 @@
 // What the play screens of the pop, classic and smart modes are put together with.
 #pragma once
 
+#include "play/board/play_layout.h"
 #include "play/hud/hud_view.h"
-#include "play/hud/play_layout.h"
 #include "play/session/word_search_game.h"
 #include "play/words/keyword_board_view.h"
 

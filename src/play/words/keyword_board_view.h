@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/hud/play_layout.h"
+#include "play/board/play_layout.h"
 #include "play/words/keyword_board_base.h"
 
 inline const Vec2 kKeywordCardSize{10.4f, PlayLayout::kKeywordCardHeight};

@@ -1,4 +1,4 @@
-#include "play/hud/play_layout.h"
+#include "play/board/play_layout.h"
 #include "screens/clear/clear_bonus_challenge_popup.h"
 #include "screens/clear/clear_view.h"
 #include "style/kit.h"

@@ -1,6 +1,6 @@
 #include "screens/clear/clear_view.h"
 
-#include "play/hud/play_layout.h"
+#include "play/board/play_layout.h"
 #include "style/kit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/templates.h"
 #include "modes/pro/pro_views.h"
 #include "modes/pro/words/bonus_word.h"
-#include "play/hud/play_layout.h"
+#include "play/board/play_layout.h"
 #include "style/kit.h"
 #include "ui/coins/coin_counter.h"
 
