@@ -146,7 +146,8 @@ void CrossPromotionManager::LayOutLineup() {
     scrollSensitivity = layout.scrollSensitivity;
 
     canvas->SetLocalY(frame.min.y + height / 2);
-    canvas->SetSize({cam_lineup->ViewSize().x, height});
+    // As wide as the list, so that at a wide window the last icon is cut at the strip's end and not in mid-air.
+    canvas->SetSize({frame.Width(), height});
     style::SetListArea(*content, Rect::Around({0, 0}, {frame.Width(), height}));
     content->SetContentLength(layout.contentWidth / kSpriteUnitsPerWorldUnit);
     for (int i = 0; i < ShownCount(); ++i) {
