@@ -24,7 +24,7 @@ void BuildCell(SceneObject& root) {
     auto& cell = root.Add<HolidayCalendarCell>();
     SceneObject& face = *AddBareButton(root, "day", {}, kCellPitch, [&cell] { cell.OnClickCell(); }).face;
     cell.background = AddSprite(face, "hm_calendar");
-    cell.dateLabel = AddLabel(face, "", {0, -0.04f}, Heading().Fitted(1.14f));
+    cell.dateLabel = AddLabel(face, "", {0, -0.04f}, Heading().Fitted(1.2f));
     cell.checkIcon = AddSprite(face, "hm_img_calendar_check_green");
     cell.giftIcon = AddIcon(face, "icon_gift", {0.5f, 0.37f}, 0.38f).Object();
 }
@@ -37,7 +37,7 @@ void AddBonusMarker(RewardProgressBar& bar, float x, MonthlyBonus bonus, int ran
 
     SceneObject& marker = root.AddChild("unpaid", {0, 0.76f});
     AddSprite(marker, "hm_bonus_pin", {0, -0.07f});
-    SceneObject& row = AddRow(marker, {}, 0.03f, 1.08f);
+    SceneObject& row = AddRow(marker, {}, 0.03f, 1.2f);
     Sprite& coins = AddIcon(row, fmt::format("coin_{}", std::clamp(rank, 1, 4)), {}, 0.48f);
     AddLabel(row, std::to_string(bonus.coins), {}, Heading().Sized(0.38f));
 

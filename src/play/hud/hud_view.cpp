@@ -53,7 +53,7 @@ ItemButton& AddRoundItemButton(SceneObject& parent, Place at, ItemButtonSpec rec
                                           .diameter = 1.1f,
                                           .onClick = std::move(recipe.onClick)}));
     Sprite& tag = style::AddPill(*button.core->face, {0, -0.74f}, {1.2f, 0.48f}, style::kNight.WithAlpha(0.85f));
-    AddOffers(button, style::AddRow(tag.Object()), recipe.price, style::Heading().Sized(0.32f).Colored(style::kWhite));
+    AddOffers(button, style::AddRow(tag.Object()), recipe.price, style::Heading().Sized(style::kSmallestText).Colored(style::kWhite));
     button.touchBox->size = {1.2f, 1.56f};
     button.touchBox->center = {0, -0.21f};
     return button;

@@ -43,7 +43,7 @@ InGameUiManager& AddHud(SceneObject& screen, GameManager& game) {
 
     SceneObject& tag =
         style::AddPill(hud.bookAndJarRoot->Object(), {0.42f, -0.44f}, {0.86f, 0.44f}, style::kPaper).Object();
-    hud.exWordsCountLabel = style::AddLabel(tag, "", {}, style::Heading().Sized(0.32f).Fitted(0.76f));
+    hud.exWordsCountLabel = style::AddLabel(tag, "", {}, style::Heading().Sized(style::kSmallestText).Fitted(0.76f));
     return hud;
 }
 
