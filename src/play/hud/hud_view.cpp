@@ -52,8 +52,9 @@ ItemButton& AddRoundItemButton(SceneObject& parent, Place at, ItemButtonSpec rec
                                           .hue = recipe.hue,
                                           .diameter = 1.1f,
                                           .onClick = std::move(recipe.onClick)}));
-    Sprite& tag = style::AddPill(*button.core->face, {0, -0.74f}, {1.2f, 0.48f}, style::kNight.WithAlpha(0.85f));
-    AddOffers(button, style::AddRow(tag.Object()), recipe.price, style::Heading().Sized(style::kSmallestText).Colored(style::kWhite));
+    Sprite& tag = style::AddPill(*button.core->face, {0, -0.74f}, {1.28f, 0.48f}, style::kNight.WithAlpha(0.85f));
+    AddOffers(button, style::AddRow(tag.Object()), recipe.price,
+              style::Heading().Sized(style::kSmallestText).Colored(style::kWhite));
     button.touchBox->size = {1.2f, 1.56f};
     button.touchBox->center = {0, -0.21f};
     return button;
@@ -166,7 +167,7 @@ void BuildCategoryHud(PlayHud& hud, const HudActions& actions) {
     constexpr float outX = 8.5f;
     SceneObject& items = hud.Object().AddChild("items", {0, 0, kControlsZ});
     hud.itemRoot = items.Add<Slide>(Slide::Axis::X, 4.54f, outX);
-    hud.hint = AddRoundItemButton(items, {-1.28f, 0.2f}, HintSpec(actions, outX));
+    hud.hint = AddRoundItemButton(items, {-1.4f, 0.2f}, HintSpec(actions, outX));
     hud.pinwheel = AddRoundItemButton(items, {0, 0.2f}, PinwheelSpec(actions, outX));
     hud.SetButtonIn();
 }
