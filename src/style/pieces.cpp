@@ -124,7 +124,8 @@ Gauge& AddGauge(SceneObject& parent, Place at, Vec2 size, Hue hue) {
     gauge.fill->pivot = Pivot::Left;
     gauge.fill->borderScale = full.y / 0.5f;
     const float textSize = std::max(kSmallestText, size.y * 0.54f);
-    gauge.label = AddLabel(root, "", {}, Heading().Sized(textSize).Light().Fitted(full.x - 0.4f));
+    // Clear of the rounded ends, where the text would touch the rim.
+    gauge.label = AddLabel(root, "", {}, Heading().Sized(textSize).Light().Fitted(full.x - full.y));
     return gauge;
 }
 
