@@ -27,20 +27,33 @@ struct Lines {
     int lineStep, cellStep;
 };
 
+// Where the source is not all blank.
+struct Covered {
+    Covered Transposed() const { return {firstAlong, endAlong, firstLine, endLine}; }
+
+    int firstLine, endLine;
+    int firstAlong, endAlong;
+};
+
 struct CrossedLine {
     int line;
     std::vector<float> crossings;
 };
 
-std::vector<CrossedLine> FindCrossings(const Lines<uint8_t>& source) {
+std::vector<CrossedLine> FindCrossings(const Lines<uint8_t>& source, const Covered& covered) {
+    // The blank cells just outside the covered ones may border an edge.
+    const int firstAlong = std::max(covered.firstAlong - 1, 0),
+              lastAlong = std::min(covered.endAlong, source.length - 1);
     std::vector<CrossedLine> crossed;
-    for (int line = 0; line < source.count; ++line) {
+    for (int line = covered.firstLine; line < covered.endLine; ++line) {
         std::vector<float> crossings;
-        const uint8_t* cell = &source.At(line, 0);
-        for (int along = 0; along + 1 < source.length; ++along, cell += source.cellStep) {
+        const uint8_t* cell = &source.At(line, firstAlong);
+        bool isInside = cell[0] > kHalfCovered;
+        for (int along = firstAlong; along < lastAlong; ++along, cell += source.cellStep) {
             const int here = cell[0], next = cell[source.cellStep];
-            if ((here > kHalfCovered) != (next > kHalfCovered))
-                crossings.push_back(along + (kHalfCovered - here) / (next - here));
+            const bool isNextInside = next > kHalfCovered;
+            if (isInside != isNextInside) crossings.push_back(along + (kHalfCovered - here) / (next - here));
+            isInside = isNextInside;
         }
         if (!crossings.empty()) crossed.push_back({line, std::move(crossings)});
     }
@@ -64,18 +77,29 @@ void AddToLowerEnvelope(std::vector<Parabola>& envelope, float apex, float heigh
     envelope.push_back({apex, height, start});
 }
 
-void LowerToNearestCrossing(const Lines<uint8_t>& source, const Lines<float>& squaredDistances) {
-    const std::vector<CrossedLine> crossed = FindCrossings(source);
+void LowerToNearestCrossing(const Lines<uint8_t>& source, const Covered& covered,
+                            const Lines<float>& squaredDistances) {
+    // Beyond this a texel's value is 0 or 255 whatever the distance, so farther crossings need no parabola.
+    constexpr float kFarthestShown = float(std::max(kOutside, kInside) * kOversampling);
+    constexpr float kMostShownSquare = kFarthestShown * kFarthestShown;
+    const std::vector<CrossedLine> crossed = FindCrossings(source, covered);
     if (crossed.empty()) return;
+    // The crossings of a line rise, and so does the position, so the nearest one only ever moves on.
+    std::vector<size_t> nearest(crossed.size(), 0);
     std::vector<Parabola> envelope;
     for (int along = 0; along < squaredDistances.length; ++along) {
         envelope.clear();
         const float position = SourcePixelOf(along);
-        for (const auto& [line, crossings] : crossed) {
-            float nearest = kFar;
-            for (float crossing : crossings) nearest = std::min(nearest, (crossing - position) * (crossing - position));
-            AddToLowerEnvelope(envelope, line, nearest);
+        for (size_t index = 0; index < crossed.size(); ++index) {
+            const std::vector<float>& crossings = crossed[index].crossings;
+            size_t& at = nearest[index];
+            while (at + 1 < crossings.size() &&
+                   std::abs(crossings[at + 1] - position) <= std::abs(crossings[at] - position))
+                ++at;
+            const float square = (crossings[at] - position) * (crossings[at] - position);
+            if (square <= kMostShownSquare) AddToLowerEnvelope(envelope, crossed[index].line, square);
         }
+        if (envelope.empty()) continue;
         const Parabola* lowest = &envelope.front();
         const Parabola* const last = &envelope.back();
         for (int line = 0; line < squaredDistances.count; ++line) {
@@ -109,8 +133,9 @@ GlyphBitmap From(const GlyphBitmap& coverage) {
 
     std::vector<float> squares(field.bytes.size(), kFar);
     const Lines<float> squaredDistances{squares.data(), field.height, field.width, field.width, 1};
-    LowerToNearestCrossing(source, squaredDistances);
-    LowerToNearestCrossing(source.Transposed(), squaredDistances.Transposed());
+    const Covered covered{top, top + coverage.height, left, left + coverage.width};
+    LowerToNearestCrossing(source, covered, squaredDistances);
+    LowerToNearestCrossing(source.Transposed(), covered.Transposed(), squaredDistances.Transposed());
 
     for (int y = 0; y < field.height; ++y) {
         for (int x = 0; x < field.width; ++x) {
