@@ -4,7 +4,8 @@
 
 namespace engine {
 class Painter;
-}
+struct Glyph;
+}  // namespace engine
 
 // Base of the components that show something.
 class Drawable : public Component {
@@ -23,6 +24,8 @@ public:
     Rect WorldBounds() const;
 
     virtual void Paint(engine::Painter& painter) const = 0;
+    // The glyphs that Paint will draw, asked for before a frame is painted so that new ones are made together.
+    virtual void ListGlyphs(std::vector<engine::Glyph>&) const {}
 
     // Within a camera, a higher order is drawn later, whatever the z.
     int sortingOrder = 0;

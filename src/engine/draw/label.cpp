@@ -22,7 +22,10 @@ const Font& Font::Default() {
 
 struct Label::State {
     const engine::TextLayout& Layout() {
-        if (!layout) layout = engine::LayOut(text, style);
+        if (!layout) {
+            layout = engine::LayOut(text, style);
+            areGlyphsListed = false;
+        }
         return *layout;
     }
 
@@ -30,6 +33,8 @@ struct Label::State {
     TextStyle style;
     // Made when first asked for.
     std::optional<engine::TextLayout> layout;
+    // Its glyphs have been listed since the layout was made, and so have been made too.
+    bool areGlyphsListed = false;
 };
 
 Label::Label(std::string text, TextStyle style) : state(std::make_unique<State>(std::move(text))) {
@@ -89,3 +94,10 @@ std::optional<std::string> Label::LinkAt(Vec2 world) const {
 Rect Label::LocalBounds() const { return state->Layout().bounds; }
 
 void Label::Paint(engine::Painter& painter) const { PaintText(state->Layout(), state->style, GetColor(), painter); }
+
+void Label::ListGlyphs(std::vector<engine::Glyph>& glyphs) const {
+    const engine::TextLayout& layout = state->Layout();
+    if (std::exchange(state->areGlyphsListed, true)) return;
+    for (const engine::PlacedLetter& letter : layout.letters)
+        if (!letter.sprite) glyphs.push_back(letter.glyph);
+}

@@ -79,6 +79,7 @@ public:
 
     Rect LocalBounds() const override;
     void Paint(engine::Painter& painter) const override;
+    void ListGlyphs(std::vector<engine::Glyph>& glyphs) const override;
 
 private:
     struct State;

@@ -1,6 +1,7 @@
 #include "engine/draw/label.h"
 
 #include "canvas.h"
+#include "engine/loop/steps.h"
 
 using namespace test;
 
@@ -97,4 +98,18 @@ TEST_F(Labels, OtherScriptsAndEmojiComeFromTheSystemsFonts) {
     label.SetText("🍎");
     const Color apple = ColorAt(Capture::Window(), {0, -0.2f});
     EXPECT_GT(apple.r, apple.b + 0.4f);
+}
+
+TEST_F(Labels, GlyphsMadeTogetherLookAsWhenMadeOneByOne) {
+    auto& label = Put<Label>({}, "Wavy Quiz 08", TextStyle{.size = 1.5f, .outlineWidth = 0.1f, .outlineColor = kGreen});
+    const Image together = Capture::Window();
+
+    engine::StopRenderer();
+    for (const char letter : std::string("Wavy Quiz 08")) {
+        label.SetText(std::string(1, letter));
+        Capture::Window();
+    }
+    label.SetText("Wavy Quiz 08");
+    EXPECT_TRUE(Capture::Window().Bytes() == together.Bytes());
+    EXPECT_GT(CountPixels(together, kWhite), 300);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/draw/drawable.h"
 #include "engine/draw/paint/painter.h"
+#include "engine/draw/text/glyph_atlas.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/clip.h"
 
@@ -56,6 +57,9 @@ void PaintStage(const Camera& camera, Painter& painter) {
     std::vector<Item> items;
     Collect(camera.Stage(), FromAncestors(camera.Stage()), items);
     std::ranges::stable_sort(items, IsBehind);
+    std::vector<Glyph> glyphs;
+    for (const Item& item : items) item.drawable->ListGlyphs(glyphs);
+    GlyphAtlas::Prepare(glyphs);
     for (const Item& item : items) {
         painter.Begin(item.drawable->Object().WorldMatrix(), item.inherited.opacity, item.inherited.clip);
         item.drawable->Paint(painter);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/draw/paint/picture.h"
 #include "engine/draw/text/face.h"
 
@@ -19,6 +21,8 @@ namespace GlyphAtlas {
 constexpr int kRim = 2;
 
 const GlyphPicture& PictureOf(Glyph glyph);
+// Makes the pictures that these glyphs lack yet, several at a time, in the order in which they come.
+void Prepare(std::span<const Glyph> glyphs);
 // Before the graphics context ends.
 void ReleasePages();
 
