@@ -1,7 +1,7 @@
 #include "engine/draw/label.h"
 
 #include "canvas.h"
-#include "engine/loop/steps.h"
+#include "engine/draw/text/glyph_atlas.h"
 
 using namespace test;
 
@@ -104,7 +104,7 @@ TEST_F(Labels, GlyphsMadeTogetherLookAsWhenMadeOneByOne) {
     auto& label = Put<Label>({}, "Wavy Quiz 08", TextStyle{.size = 1.5f, .outlineWidth = 0.1f, .outlineColor = kGreen});
     const Image together = Capture::Window();
 
-    engine::StopRenderer();
+    engine::GlyphAtlas::ReleasePages();
     for (const char letter : std::string("Wavy Quiz 08")) {
         label.SetText(std::string(1, letter));
         Capture::Window();
