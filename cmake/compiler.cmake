@@ -22,8 +22,10 @@ if(GLYPHWOOD_SANITIZERS)
     add_link_options(-fsanitize=${GLYPHWOOD_SANITIZERS})
 endif()
 
+# The sanitized programs keep the system's linker: mold 1.10 can start their read-only-after-relocation part on a page
+# that is not mapped, and then the program cannot be loaded.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT GLYPHWOOD_SANITIZERS)
     add_link_options(-fuse-ld=mold)
 endif()
 
