@@ -52,6 +52,8 @@ void PressKey(Session& session, Key key) {
 
 void SetPaused(Session& session, bool isPaused) {
     RequireRunning(session);
+    // As the window does: the end of a press that is under way would never reach it.
+    if (isPaused) Input::Feed::Button(MouseButton::Left, false);
     Application::ReportPause(isPaused);
     if (!isPaused) session.RunFrames();
 }

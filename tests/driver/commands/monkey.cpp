@@ -60,6 +60,15 @@ void LeaveAndComeBack(Monkey& monkey) {
     if (!monkey.session.HasQuit()) SetPaused(monkey.session, false);
 }
 
+// The window goes away under a finger that is still on the board, and the release never comes.
+void LeaveMidDrag(Monkey& monkey) {
+    const auto strokes = StrokesOfWords();
+    const auto [from, to] = strokes.empty() ? Stroke{monkey.AnyPoint(), monkey.AnyPoint()} : monkey.AnyOf(strokes);
+    Press(monkey.session, from);
+    MoveTo(monkey.session, glm::mix(from, to, monkey.random.Range(0, 101) / 100.f), monkey.random.Range(1, 10));
+    LeaveAndComeBack(monkey);
+}
+
 // Hours or months, and now and then backwards.
 void ComeBackAnotherDay(Monkey& monkey) {
     SetPaused(monkey.session, true);
@@ -85,9 +94,9 @@ void CloseTheWindow(Monkey&) { Application::Quit(); }
 const struct {
     int weight;
     void (*make)(Monkey&);
-} kMoves[] = {{160, TapAControl},    {300, DragAWord},       {40, TapAnywhere},       {60, SwipeAnywhere},
-              {30, PressBack},       {10, LeaveAndComeBack}, {5, ComeBackAnotherDay}, {10, ChangeTheAdsLuck},
-              {3, ChangeTheNetwork}, {2, ResizeTheWindow},   {1, CloseTheWindow}};
+} kMoves[] = {{160, TapAControl},     {300, DragAWord},       {40, TapAnywhere},    {60, SwipeAnywhere},
+              {30, PressBack},        {10, LeaveAndComeBack}, {4, LeaveMidDrag},    {5, ComeBackAnotherDay},
+              {10, ChangeTheAdsLuck}, {3, ChangeTheNetwork},  {2, ResizeTheWindow}, {1, CloseTheWindow}};
 
 void MakeAnyMove(Monkey& monkey) {
     std::vector<void (*)(Monkey&)> lots;
