@@ -5,6 +5,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "engine/loop/application.h"
+#include "engine/loop/window_input.h"
 #include "engine/scene/engine_scenes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/clock.h"
@@ -71,4 +72,34 @@ TEST(WindowWithoutEngine, SaysSoWhenThereIsNoDisplay) {
     EngineOptions options = test::DefaultOptions();
     options.isHeadless = false;
     EXPECT_THAT([&] { Engine engine(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
+}
+
+// What the pointer does once the window is back: `^` and `v` are the button as the display has it in a frame, `r` is a
+// release that SDL passes on. The window adds a press where SDL kept one to itself: `P` in that frame, `Q` just ahead
+// of the release.
+TEST(SwallowedPress, IsMadeUpForOnlyWhenTheReleaseWasLostWhileHidden) {
+    const struct {
+        const char* story;
+        bool isHeldAsItWent;
+        const char* steps;
+        const char* pressesAdded;
+    } cases[] = {
+        {"released while hidden, then a slow click", true, "^vvr^vr", ".P....."},
+        {"released while hidden, then a click within a frame", true, "^^r^vr", "..Q..."},
+        {"still held on coming back", true, "vvr^vr", "......"},
+        {"let go only on coming back, then a click", true, "v^vr", "..P."},
+        {"nothing held as it went", false, "^vr", "..."},
+    };
+    for (const auto& c : cases) {
+        engine::SwallowedPress swallowed;
+        swallowed.NoteHidden(c.isHeldAsItWent);
+        std::string added;
+        for (const char step : std::string_view(c.steps)) {
+            if (step == 'r')
+                added += swallowed.TakeRelease() ? 'Q' : '.';
+            else
+                added += swallowed.IsAwaited() && swallowed.TakePress(step == 'v') ? 'P' : '.';
+        }
+        EXPECT_EQ(added, c.pressesAdded) << c.story;
+    }
 }

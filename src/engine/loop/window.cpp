@@ -96,15 +96,33 @@ Window::~Window() { current = nullptr; }
 Window* Window::Current() { return current; }
 
 void Window::HandleEvents() {
+    if (swallowedPress.IsAwaited() && !isMinimised) LookForSwallowedPress();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         quietFrames = 0;
-        if (event.type == SDL_QUIT)
-            Application::Quit();
-        else if (event.type == SDL_WINDOWEVENT)
-            Handle(event.window);
-        else
-            FeedInput(event);
+        Handle(event);
     }
+}
+
+void Window::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return Application::Quit();
+    if (event.type == SDL_WINDOWEVENT) return Handle(event.window);
+    const bool isLeftRelease = event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT;
+    if (isLeftRelease && swallowedPress.TakeRelease()) {
+        MoveTo(event.button.x, event.button.y);
+        Input::Feed::Button(MouseButton::Left, true);
+    }
+    FeedInput(event);
+}
+
+// Asks the display itself, as SDL's own idea of the button is what went wrong.
+void Window::LookForSwallowedPress() {
+    const bool isHeld = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    int x, y;
+    SDL_GetMouseState(&x, &y);
+    if (!swallowedPress.TakePress(isHeld && SDL_GetMouseFocus() == window.get())) return;
+    quietFrames = 0;
+    MoveTo(x, y);
+    Input::Feed::Button(MouseButton::Left, true);
 }
 
 void Window::Handle(const SDL_WindowEvent& event) {
@@ -123,6 +141,7 @@ void Window::SetMinimised(bool minimised) {
     if (std::exchange(isMinimised, minimised) == minimised) return;
     // The end of a press that is under way would never reach the window.
     if (minimised) Input::Feed::Button(MouseButton::Left, false);
+    if (minimised) swallowedPress.NoteHidden(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK);
     needsRepaint = true;
     Application::ReportPause(minimised);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/loop/engine.h"
+#include "engine/loop/window_input.h"
 
 struct SDL_Window;
 struct SDL_WindowEvent;
@@ -37,6 +38,8 @@ private:
     };
 
     void Handle(const SDL_WindowEvent& event);
+    void Handle(const SDL_Event& event);
+    void LookForSwallowedPress();
     void SetMinimised(bool minimised);
     void ReportSize() const;
 
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     bool isMinimised = false;
+    SwallowedPress swallowedPress;
     bool needsRepaint = true;
     // Since the last event or change of picture.
     uint64_t quietFrames = 0;

@@ -33,10 +33,9 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
     }
 }
 
-// To the middle of a pixel that is counted from the top left.
-void MoveTo(int x, int y) { Input::Feed::Move({x + 0.5f, Display::Height() - y - 0.5f}); }
-
 }  // namespace
+
+void engine::MoveTo(int x, int y) { Input::Feed::Move({x + 0.5f, Display::Height() - y - 0.5f}); }
 
 // The first finger arrives as the left mouse button too, so fingers only need counting.
 void engine::FeedInput(const SDL_Event& event) {
@@ -58,3 +57,16 @@ void engine::FeedInput(const SDL_Event& event) {
             return;
     }
 }
+
+void engine::SwallowedPress::NoteHidden(bool isHeldForSdl) {
+    isAwaited = isHeldForSdl;
+    hasBeenUp = isPressTaken = false;
+}
+
+bool engine::SwallowedPress::TakePress(bool isHeld) {
+    if (!isAwaited) return false;
+    hasBeenUp |= !isHeld;
+    return isHeld && hasBeenUp && !std::exchange(isPressTaken, true);
+}
+
+bool engine::SwallowedPress::TakeRelease() { return std::exchange(isAwaited, false) && hasBeenUp && !isPressTaken; }
