@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "data/records/context_holder.h"
-#include "data/records/records.h"
+#include "data/levels/context_holder.h"
+#include "data/levels/records.h"
 
 // The level content of a data set: one tree, read from the level file and never changed by the game. Packages, levels
 // and the game data each hold a progress record: `level.record().isClear = true; level.SaveContext();`.

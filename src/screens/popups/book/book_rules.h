@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/records/records.h"
+#include "data/levels/records.h"
 #include "play/session/book_milestones.h"
 
 namespace BookRules {

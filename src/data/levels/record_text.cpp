@@ -1,5 +1,5 @@
 #include "data/levels/level_json.h"
-#include "data/records/records.h"
+#include "data/levels/records.h"
 #include "engine/base/strings.h"
 
 namespace Data {

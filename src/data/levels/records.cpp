@@ -1,4 +1,4 @@
-#include "data/records/records.h"
+#include "data/levels/records.h"
 
 #include <algorithm>
 

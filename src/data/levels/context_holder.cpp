@@ -1,11 +1,11 @@
-#include "data/records/context_holder.h"
+#include "data/levels/context_holder.h"
 
 #include <fmt/format.h>
 
 #include <mutex>
 
+#include "data/levels/records.h"
 #include "data/records/json_file_system.h"
-#include "data/records/records.h"
 #include "engine/base/console.h"
 
 namespace {
