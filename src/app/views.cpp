@@ -11,6 +11,8 @@
 #include "modes/smart/play_scene_view.h"
 #include "play/board/board_view.h"
 #include "play/classic/play_scene_view.h"
+#include "play/effects/effects_view.h"
+#include "play/marking/marking_view.h"
 #include "play/pop/play_scene_view.h"
 #include "screens/clear/clear_bonus_challenge_popup.h"
 #include "screens/clear/clear_pop_mode_popup.h"
@@ -89,6 +91,8 @@ void RegisterTemplates() {
 
         // Boards
         RegisterBoardTemplates,
+        RegisterMarkingTemplate,
+        RegisterEffectTemplates,
         RegisterSmartTemplates,
 
         // Words and tutorials

@@ -1,9 +1,9 @@
 #include "play/board/board_view.h"
 
+#include "data/visual_config.h"
 #include "engine/scene/templates.h"
-#include "play/effects/effects_view.h"
-#include "play/effects/shine_rotate.h"
-#include "play/marking/marking_view.h"
+#include "play/board/hint_effect.h"
+#include "play/board/shine_rotate.h"
 #include "style/pieces.h"
 
 namespace {
@@ -18,12 +18,28 @@ Sprite& AddShine(SceneObject& board) {
     return shine;
 }
 
+// A ring that stays, and a ripple that leaves it; between the marking lines and the letter.
+void BuildHint(SceneObject& root) {
+    const Color color = VisualConfig::Instance().hintColor;
+    SceneObject& look = root.AddChild("look", {0, 0, -2.9f});
+    style::AddDisc(look, {}, 0.84f, style::kCream);
+    style::AddIcon(look, "hint_ring", {}, 0.9f, color);
+    Sprite& ripple = style::AddIcon(look, "hint_ring", {}, 0.9f, color);
+
+    Animator& animator = root.Add<Animator>();
+    animator.Define("play", [&ripple] {
+        ripple.SetLocalScale(1);
+        ripple.SetAlpha(1);
+        return Sequence(ripple).Append(ripple.ScaleTo(2.2f, 0.8f)).Join(ripple.FadeTo(0, 0.8f));
+    });
+    root.Add<HintEffect>().hintAnimation = animator;
+}
+
 }  // namespace
 
 void RegisterBoardTemplates() {
     Templates::Register(Letter::kTemplate, [](SceneObject& root) { FurnishLetter(root.Add<Letter>()); });
-    RegisterMarkingTemplate();
-    RegisterEffectTemplates();
+    Templates::Register(HintEffect::kTemplate, BuildHint);
 }
 
 void FurnishLetter(Letter& letter) {

@@ -3,7 +3,7 @@
 #include "play/board/play_layout.h"
 #include "play/board/square_board.h"
 
-// Start-up hook: the pool's templates for tiles, marking lines and the effects of play.
+// Start-up hook: the pool's templates for tiles and their hint rings.
 void RegisterBoardTemplates();
 
 // Gives a tile its label and collider; for the templates of tiles that derive from Letter.

@@ -55,23 +55,6 @@ void BuildFoundWord(SceneObject& root) {
     LiftOverPlay(root);
 }
 
-// A ring that stays, and a ripple that leaves it; between the marking lines and the letter.
-void BuildHint(SceneObject& root) {
-    const Color color = VisualConfig::Instance().hintColor;
-    SceneObject& look = root.AddChild("look", {0, 0, -2.9f});
-    AddDisc(look, {}, 0.84f, kCream);
-    AddIcon(look, "hint_ring", {}, 0.9f, color);
-    Sprite& ripple = AddIcon(look, "hint_ring", {}, 0.9f, color);
-
-    Animator& animator = root.Add<Animator>();
-    animator.Define("play", [&ripple] {
-        ripple.SetLocalScale(1);
-        ripple.SetAlpha(1);
-        return Sequence(ripple).Append(ripple.ScaleTo(2.2f, 0.8f)).Join(ripple.FadeTo(0, 0.8f));
-    });
-    root.Add<HintEffect>().hintAnimation = animator;
-}
-
 void BuildHiddenBonus(SceneObject& root) {
     SceneObject& star = root.AddChild("star");
     AddRays(star, {}, 5);
@@ -104,7 +87,6 @@ void RegisterEffectTemplates() {
     Templates::Register(CollectExWordLetterEffect::kTemplate, BuildCollectLetter);
     Templates::Register(PraiseEffect::kTemplate, BuildPraise);
     Templates::Register(MarkingSuccessFeedbackEffect::kTemplate, BuildFoundWord);
-    Templates::Register(HintEffect::kTemplate, BuildHint);
     Templates::Register(HiddenBonusEffect::kTemplate, BuildHiddenBonus);
     Templates::Register(WandItemEffect::kTemplate, BuildWandSparks);
 }

@@ -1,10 +1,5 @@
 #include "play/effects/held_effects.h"
 
-void HintEffect::Play() {
-    SetActive(true);
-    hintAnimation->Play("play");
-}
-
 HiddenBonusEffect& HiddenBonusEffect::Create(SceneObject& parent) {
     auto& effect = TakeFromPool<HiddenBonusEffect>(&parent);
     effect.animator->SetActive(false);

@@ -6,18 +6,6 @@
 #include "engine/draw/particles.h"
 #include "play/effects/play_effect.h"
 
-// The ring around a hinted tile, drawn for a pitch of one unit.
-class HintEffect final : public KSRecycler {
-public:
-    static constexpr char kTemplate[] = "HintEffect";
-
-    void Play();
-    void Stop() { SetActive(false); }
-    void Reset() override { Stop(); }
-
-    Handle<Animator> hintAnimation;
-};
-
 // A star that bursts above the board.
 class HiddenBonusEffect final : public KSRecycler {
 public:

@@ -11,6 +11,8 @@
 #include "modes/pro/pro_views.h"
 #include "modes/pro/words/bonus_word.h"
 #include "play/board/board_view.h"
+#include "play/effects/effects_view.h"
+#include "play/marking/marking_view.h"
 #include "play/session/button_fit.h"
 #include "support/ads.h"
 #include "support/frames.h"
@@ -51,6 +53,8 @@ struct ProGame : testing::Test {
         StartWatchedVideos();
         RegisterUiTemplates();
         RegisterBoardTemplates();
+        RegisterMarkingTemplate();
+        RegisterEffectTemplates();
         RegisterProWordTemplates();
         BuildProModePlayScene();
         BuildClearProModePopup();

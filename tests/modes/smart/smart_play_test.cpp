@@ -9,6 +9,8 @@
 #include "modes/smart/game_manager.h"
 #include "modes/smart/play_scene_view.h"
 #include "play/board/board_view.h"
+#include "play/effects/effects_view.h"
+#include "play/marking/marking_view.h"
 #include "play/session/button_fit.h"
 #include "play/session/saved_finds.h"
 #include "support/frames.h"
@@ -53,6 +55,8 @@ struct SmartPlay : testing::Test {
         InputManagerWithStylusPen::Instance();
         RegisterUiTemplates();
         RegisterBoardTemplates();
+        RegisterMarkingTemplate();
+        RegisterEffectTemplates();
         RegisterSmartTemplates();
         BuildSmartModePlayScene();
         Scene::ChangeTo("SmartModePlayScene", PlaySceneParam{0, 0});

@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "engine/scene/camera.h"
-#include "play/effects/held_effects.h"
+#include "modules/pool/pool.h"
+#include "play/board/hint_effect.h"
 
 namespace {
 

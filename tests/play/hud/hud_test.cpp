@@ -3,8 +3,10 @@
 #include "data/wallet/wallet.h"
 #include "engine/loop/application.h"
 #include "play/classic/in_game_ui_view.h"
+#include "play/effects/effects_view.h"
 #include "play/effects/feedback_effects.h"
 #include "play/effects/flying_letters.h"
+#include "play/marking/marking_view.h"
 #include "play/pop/in_game_ui_view.h"
 #include "style/frames.h"
 
@@ -15,6 +17,8 @@ namespace {
 class Hud : public BoardFixture {
 protected:
     Hud() {
+        RegisterMarkingTemplate();
+        RegisterEffectTemplates();
         store.Initialize();
         Load(6);
     }

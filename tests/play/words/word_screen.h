@@ -3,6 +3,8 @@
 #include "data/levels/data_container.h"
 #include "engine/base/strings.h"
 #include "play/board/board_view.h"
+#include "play/effects/effects_view.h"
+#include "play/marking/marking_view.h"
 #include "play/words/keyword_board_view.h"
 #include "support/frames.h"
 #include "ui/templates.h"
@@ -21,6 +23,8 @@ inline std::vector<Data::Keyword> Unplaced(std::string_view list) {
 inline const Data::Level& InstallLevel(Data::Level level) {
     RegisterUiTemplates();
     RegisterBoardTemplates();
+    RegisterMarkingTemplate();
+    RegisterEffectTemplates();
     auto root = std::make_unique<Data::Root>();
     root->packages.emplace_back().name = "TEST";
     root->packages[0].levels.assign(5, level);

@@ -11,6 +11,8 @@
 #include "modules/pool/pool.h"
 #include "play/board/board_view.h"
 #include "play/board/letter.h"
+#include "play/effects/effects_view.h"
+#include "play/marking/marking_view.h"
 #include "play/pop/game_manager.h"
 #include "play/pop/play_scene_view.h"
 #include "play/session/button_fit.h"
@@ -67,6 +69,8 @@ struct ClearFlow : testing::Test {
 
         RegisterUiTemplates();
         RegisterBoardTemplates();
+        RegisterMarkingTemplate();
+        RegisterEffectTemplates();
         BuildPopModePlayScene();
         BuildClearPopModePopup();
         AddScreen<PlainScreen>("PackageScene");

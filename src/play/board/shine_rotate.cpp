@@ -1,4 +1,4 @@
-#include "play/effects/shine_rotate.h"
+#include "play/board/shine_rotate.h"
 
 #include "engine/time/clock.h"
 

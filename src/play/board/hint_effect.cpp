@@ -1,0 +1,6 @@
+#include "play/board/hint_effect.h"
+
+void HintEffect::Play() {
+    SetActive(true);
+    hintAnimation->Play("play");
+}
