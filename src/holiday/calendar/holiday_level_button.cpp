@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "data/stored_day.h"
 #include "engine/base/console.h"
 #include "holiday/missions/mission_days.h"
 #include "holiday/missions/mission_setup.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/profile.h"
 #include "play/hud/category_plate.h"
-#include "screens/daily/stored_day.h"
 
 using STATE = HolidayCalendarCell::STATE;
 

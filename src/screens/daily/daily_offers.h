@@ -1,7 +1,7 @@
 // Which of the once-a-day popups are due. Each popup writes its own keys.
 #pragma once
 
-#include "screens/daily/stored_day.h"
+#include "data/stored_day.h"
 
 namespace DailyOffers {
 

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/stored_day.h"
 #include "device/settings.h"
 #include "engine/base/strings.h"
 #include "engine/io/prefs.h"
 #include "net/web/web_request_helper.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/profile.h"
-#include "screens/daily/stored_day.h"
 #include "ui/director/scene.h"
 
 namespace StoreVersionCheck {

@@ -2,8 +2,8 @@
 
 #include "data/game_utility.h"
 #include "data/levels/data_container.h"
+#include "data/stored_day.h"
 #include "platform/diagnostics/debugger.h"
-#include "screens/daily/stored_day.h"
 #include "screens/popups/notices/yes_or_no_popup_handler.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <span>
 
 #include "data/levels/data_container.h"
+#include "data/stored_day.h"
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
-#include "screens/daily/stored_day.h"
 #include "services/notifications/alarm.h"
 
 namespace GWAlarm {

@@ -1,4 +1,4 @@
-#include "screens/daily/stored_day.h"
+#include "data/stored_day.h"
 
 #include "engine/io/prefs.h"
 #include "engine/time/clock.h"
