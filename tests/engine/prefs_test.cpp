@@ -7,10 +7,10 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/base/steps.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs_file.h"
 #include "engine/loop/application.h"
-#include "engine/loop/steps.h"
 #include "support/frames.h"
 
 namespace {

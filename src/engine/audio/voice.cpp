@@ -6,8 +6,8 @@
 
 #include "engine/audio/audio_pause.h"
 #include "engine/audio/speaker.h"
+#include "engine/base/steps.h"
 #include "engine/io/resources.h"
-#include "engine/loop/steps.h"
 #include "engine/time/clock.h"
 
 namespace {

@@ -5,7 +5,7 @@
 using Action = std::function<void()>;
 
 namespace engine {
-// Writes the exception being handled to the console.
+// Writes the exception being handled to the console. It lives with the frame loop, which knows every kind of failure.
 void ReportCurrentException() noexcept;
 }  // namespace engine
 

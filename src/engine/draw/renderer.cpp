@@ -1,5 +1,7 @@
 #include "engine/draw/renderer.h"
 
+#include "engine/base/display.h"
+#include "engine/base/steps.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/gl/gl_device.h"
 #include "engine/draw/gl/offscreen_context.h"
@@ -7,8 +9,6 @@
 #include "engine/draw/paint/painter.h"
 #include "engine/draw/paint/stage_painting.h"
 #include "engine/draw/text/glyph_atlas.h"
-#include "engine/loop/application.h"
-#include "engine/loop/steps.h"
 #include "engine/scene/camera.h"
 
 namespace engine {

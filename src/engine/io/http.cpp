@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/steps.h"
 #include "engine/base/strings.h"
-#include "engine/loop/steps.h"
 #include "engine/tasks/waits.h"
 
 using Failure = Http::Response::Failure;

@@ -5,9 +5,9 @@
 #include <mutex>
 
 #include "engine/base/console.h"
+#include "engine/base/steps.h"
 #include "engine/io/prefs_file.h"
 #include "engine/io/prefs_purge.h"
-#include "engine/loop/steps.h"
 #include "engine/time/clock.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <mutex>
 
 #include "engine/base/console.h"
+#include "engine/base/steps.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application_state.h"
 #include "engine/loop/cover.h"
-#include "engine/loop/steps.h"
 #include "engine/loop/window.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/time/clock.h"

@@ -4,13 +4,13 @@
 #include <thread>
 
 #include "engine/base/random.h"
+#include "engine/base/steps.h"
 #include "engine/input/input_frame.h"
 #include "engine/io/http.h"
 #include "engine/io/resources.h"
 #include "engine/loop/application.h"
 #include "engine/loop/application_state.h"
 #include "engine/loop/folders.h"
-#include "engine/loop/steps.h"
 #include "engine/loop/window.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_loading.h"

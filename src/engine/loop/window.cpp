@@ -4,12 +4,12 @@
 #include <fmt/format.h>
 
 #include "engine/base/console.h"
+#include "engine/base/steps.h"
 #include "engine/draw/image.h"
 #include "engine/input/input.h"
 #include "engine/io/resources.h"
 #include "engine/loop/application.h"
 #include "engine/loop/application_state.h"
-#include "engine/loop/steps.h"
 #include "engine/loop/window_input.h"
 
 namespace engine {

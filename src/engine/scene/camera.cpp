@@ -1,6 +1,6 @@
 #include "engine/scene/camera.h"
 
-#include "engine/loop/application.h"
+#include "engine/base/display.h"
 
 namespace {
 

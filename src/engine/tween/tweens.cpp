@@ -1,7 +1,7 @@
 // The animations that play by themselves, and the ways to make and to find them.
 #include <algorithm>
 
-#include "engine/loop/steps.h"
+#include "engine/base/steps.h"
 #include "engine/time/clock.h"
 #include "engine/tween/every_tween.h"
 #include "engine/tween/value_animation.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/base/steps.h"
 #include "engine/input/input.h"
-#include "engine/loop/steps.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_field.h"
 

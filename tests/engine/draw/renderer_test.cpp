@@ -1,11 +1,11 @@
 #include "engine/draw/renderer.h"
 
 #include "canvas.h"
+#include "engine/base/steps.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/texture.h"
 #include "engine/draw/veil.h"
-#include "engine/loop/steps.h"
 #include "engine/scene/clip.h"
 
 using namespace test;
