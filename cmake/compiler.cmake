@@ -8,10 +8,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 option(GLYPHWOOD_STRICT "Treat warnings as errors" ON)
 set(GLYPHWOOD_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+option(GLYPHWOOD_FUZZ "Also build the fuzz targets for libFuzzer; needs clang" OFF)
 
 # Designated initialisers leave fields at their defaults on purpose. g++ 12 reports overlaps in std::string
 # concatenation that do not exist.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 add_compile_definitions(GLM_FORCE_EXPLICIT_CTOR GLM_FORCE_CTOR_INIT)
 if(GLYPHWOOD_STRICT)
     add_compile_options(-Werror)
@@ -20,6 +21,10 @@ if(GLYPHWOOD_SANITIZERS)
     add_compile_options(-fsanitize=${GLYPHWOOD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${GLYPHWOOD_SANITIZERS})
+endif()
+# clang 14 cannot lay out the function-type checks in coroutines, so that one check is off.
+if(GLYPHWOOD_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 # The sanitized programs keep the system's linker: mold 1.10 can start their read-only-after-relocation part on a page

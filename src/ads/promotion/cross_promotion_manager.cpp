@@ -172,7 +172,8 @@ void CrossPromotionManager::Hide() {
     if (mode != CP_Mode::LINEUP) return;
 
     // Other apps lead the row next time.
-    if (!remoteCount && Count() > 0) std::ranges::rotate(animatorList, animatorList.begin() + 2 % Count());
+    if (!remoteCount && Count() > 0)
+        std::rotate(animatorList.begin(), animatorList.begin() + 2 % Count(), animatorList.end());
     if (AdManager::Instance().Running()) AdManager::Instance().ShowBanner();
 }
 

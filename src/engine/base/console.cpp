@@ -59,7 +59,7 @@ void Echo(Owner owner, std::function<void(const Line&)> listener) {
     Audience& audience = TheAudience();
     const std::lock_guard lock(audience.mutex);
     std::erase_if(audience.listeners, [](const auto& known) { return !known->owner.IsAlive(); });
-    if (listener) audience.listeners.push_back(std::make_shared<Listener>(owner, std::move(listener)));
+    if (listener) audience.listeners.push_back(std::make_shared<Listener>(Listener{owner, std::move(listener)}));
 }
 
 std::string StackTrace() {

@@ -49,7 +49,7 @@ public:
     // Stays until the owner is gone or unsubscribes.
     void Subscribe(Owner owner, Callback callback) {
         std::erase_if(listeners, [](const auto& listener) { return !listener->IsListening(); });
-        if (callback) listeners.push_back(std::make_shared<Listener>(owner, std::move(callback)));
+        if (callback) listeners.push_back(std::make_shared<Listener>(Listener{owner, std::move(callback)}));
     }
 
     void Unsubscribe(Owner owner) {

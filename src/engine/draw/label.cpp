@@ -37,7 +37,7 @@ struct Label::State {
     bool areGlyphsListed = false;
 };
 
-Label::Label(std::string text, TextStyle style) : state(std::make_unique<State>(std::move(text))) {
+Label::Label(std::string text, TextStyle style) : state(std::make_unique<State>(State{std::move(text)})) {
     SetStyle(std::move(style));
 }
 

@@ -13,7 +13,7 @@ struct Texture::State {
     Picture picture;
 };
 
-Texture::Texture(Image image, Wrap wrap) : state(std::make_unique<State>(std::move(image), wrap)) {}
+Texture::Texture(Image image, Wrap wrap) : state(std::make_unique<State>(State{std::move(image), wrap})) {}
 
 Texture::~Texture() = default;
 

@@ -73,15 +73,17 @@ private:
 
     // Latest first, so that of several tweens of one value the earliest has the last word.
     void GoBackTo(double time) {
-        for (const Cues snapshot = cues; const auto& cue : snapshot | std::views::reverse)
-            if (cue->part) cue->part->Seek(time - cue->time, Callbacks::Skip);
+        const Cues snapshot = cues;
+        for (auto cue = snapshot.rbegin(); cue != snapshot.rend(); ++cue)
+            if ((*cue)->part) (*cue)->part->Seek(time - (*cue)->time, Callbacks::Skip);
     }
 
     void ShowStart() override {
         shownTime = 0;
-        for (const Cues snapshot = cues; const auto& cue : snapshot | std::views::reverse) {
-            cue->wasCalled = false;
-            if (cue->part) cue->part->Rewind();
+        const Cues snapshot = cues;
+        for (auto cue = snapshot.rbegin(); cue != snapshot.rend(); ++cue) {
+            (*cue)->wasCalled = false;
+            if ((*cue)->part) (*cue)->part->Rewind();
         }
     }
 

@@ -18,7 +18,8 @@ int GetUniqueIndex(int max) { return IndexOf(HashedVid(), max); }
 
 int IndexOf(std::string_view digest, int max) {
     uint32_t bits = 0;
-    for (const uint8_t byte : digest.substr(0, sizeof bits) | std::views::reverse) bits = bits << 8 | byte;
+    const std::string_view low = digest.substr(0, sizeof bits);
+    for (auto byte = low.rbegin(); byte != low.rend(); ++byte) bits = bits << 8 | static_cast<uint8_t>(*byte);
     const int number = static_cast<int>(bits);
     if (number == INT_MIN) {
         Debugger::Warning("UserUniqueIndex: the digest has no positive counterpart");

@@ -72,9 +72,10 @@ Routine TimerManager::UpdateLoop() {
 
 void TimerManager::Tick() {
     for (const auto& [kind, key] : std::exchange(willRemoveListeners, {})) {
-        std::erase_if(listenersDict[kind], [&](const TimerListener& listener) { return listener.key == key; });
-        std::erase_if(willAddListeners,
-                      [&](const auto& added) { return added.first == kind && added.second.key == key; });
+        std::erase_if(listenersDict[kind], [&key = key](const TimerListener& listener) { return listener.key == key; });
+        std::erase_if(willAddListeners, [&kind = kind, &key = key](const auto& added) {
+            return added.first == kind && added.second.key == key;
+        });
     }
 
     const DateTime now = Now();

@@ -60,8 +60,9 @@ SceneObject* FindInChildren(SceneObject& object, std::string_view name) {
 std::vector<SceneObject*> ShownMembers() {
     std::vector<SceneObject*> members;
     if (CurrentScene()) members.push_back(CurrentScene());
-    for (const auto& item : Internal::State().popupStack | std::views::reverse)
-        if (item.popup && item.popup->IsActive()) members.push_back(item.popup.Get());
+    const auto& stack = Internal::State().popupStack;
+    for (auto item = stack.rbegin(); item != stack.rend(); ++item)
+        if (item->popup && item->popup->IsActive()) members.push_back(item->popup.Get());
     std::ranges::copy(Internal::ActiveOverlays(), std::back_inserter(members));
     return members;
 }

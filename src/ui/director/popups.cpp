@@ -24,8 +24,8 @@ SceneObject* PopupToOpen(const std::string& name) {
 
 // A queued popup that has taken its place on the stack is not on screen yet.
 SceneObject* TopShownPopup() {
-    for (const PopupItem& item : Stack() | std::views::reverse)
-        if (item.hasShown) return item.popup.Get();
+    for (auto item = Stack().rbegin(); item != Stack().rend(); ++item)
+        if (item->hasShown) return item->popup.Get();
     return nullptr;
 }
 
@@ -186,7 +186,9 @@ void ClearQueuePopup() {
 }
 
 void ClearPopupStack() {
-    ReportDropped("UnClosed Popup!", Stack() | std::views::reverse);
+    // The top first; the stack goes next.
+    std::reverse(Stack().begin(), Stack().end());
+    ReportDropped("UnClosed Popup!", Stack());
     DirectorState& state = State();
     state.popupStack.clear();
     state.popupRoutines.Renew();

@@ -115,8 +115,10 @@ void HorizontalScrollRectSnap::Move(int index, bool immediately) {
 
 int HorizontalScrollRectSnap::ClosestItem() const {
     const float x = Scroll().content->anchoredPosition.x;
-    return std::ranges::min(std::views::iota(0, static_cast<int>(items.size())), {},
-                            [&](int index) { return std::abs(x - PositionOf(index)); });
+    int closest = 0;
+    for (int index = 1; index < static_cast<int>(items.size()); ++index)
+        if (std::abs(x - PositionOf(index)) < std::abs(x - PositionOf(closest))) closest = index;
+    return closest;
 }
 
 void HorizontalScrollRectSnap::SetTargetItem(int index) {

@@ -47,8 +47,8 @@ AtlasSprite ReadSprite(const std::string& name, const nlohmann::json& entry) {
     const int width = entry.at("pixels").at(0), height = entry.at("pixels").at(1);
     AtlasSprite sprite{info, fmt::format("sprites/{}.pixels", name), width, height};
     if (entry.contains("hasHalf"))
-        sprite.half =
-            std::make_unique<AtlasSprite>(info, fmt::format("sprites/{}.half.pixels", name), width / 2, height / 2);
+        sprite.half = std::make_unique<AtlasSprite>(
+            AtlasSprite{info, fmt::format("sprites/{}.half.pixels", name), width / 2, height / 2});
     return sprite;
 }
 
