@@ -23,23 +23,20 @@ std::string& Url() {
     return url;
 }
 
-struct Answer {
-    ErrorCode error = ErrorCode::NetworkError;
-    std::optional<Bytes> data;
-};
+const Answer kNoAnswer{ErrorCode::NetworkError, std::nullopt};
+
+}  // namespace
 
 Answer OpenEnvelope(const std::string& reply) try {
     const std::string plain = DecodeBase64(Crypto::DecryptWithAES(reply));
     const Bytes bytes(plain.begin(), plain.end());
     const auto* envelope = SyncMessages::Read<EntryProtocol::EntryResponse>(bytes);
-    if (!envelope) return {};
-    if (envelope->Error() != ErrorCode::None || !envelope->Data()) return {envelope->Error()};
+    if (!envelope) return kNoAnswer;
+    if (envelope->Error() != ErrorCode::None || !envelope->Data()) return {envelope->Error(), std::nullopt};
     return {ErrorCode::None, Bytes(envelope->Data()->begin(), envelope->Data()->end())};
 } catch (const CodecError&) {
-    return {};
+    return kNoAnswer;
 }
-
-}  // namespace
 
 void SetUrl(const std::string& accessUrl) { Url() = accessUrl.empty() ? "" : accessUrl + kEntryPath; }
 bool IsPossibleToUse() { return !Url().empty(); }
@@ -49,7 +46,7 @@ std::string GetBundleId() { return std::string(device::AppInfo::kBundleId); }
 void Send(const std::string& databaseUrl, const std::string& rootPath, const std::string& api, const Bytes& data,
           VantorModule::Network::PostBinaryCallback callback) {
     const auto onReply = [callback](const WebRequestError& error, const std::optional<std::string>& reply) {
-        const Answer answer = error.text.empty() && reply ? OpenEnvelope(*reply) : Answer{};
+        const Answer answer = error.text.empty() && reply ? OpenEnvelope(*reply) : kNoAnswer;
         if (answer.error != ErrorCode::None && errorHandler)
             RunGuarded([&] { errorHandler->DealWithError(answer.error); });
         CallIfSet(callback, error, answer.data);

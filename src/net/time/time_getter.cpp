@@ -12,26 +12,10 @@ namespace {
 
 constexpr float kFetchTimeout = 5;
 
-TimeReading ReadStamp(const std::string& text) {
-    const auto time = DateTime::Parse(text, "yyyyMMddHHmmss");
-    return {time.has_value(), time.value_or(DateTime())};
-}
-
 std::optional<int64_t> AsMilliseconds(const nlohmann::ordered_json& value) {
     if (value.is_string()) return Strings::ToInt64(value.get<std::string>());
     if (value.is_number() && std::abs(value.get<double>()) < 1e18) return value.get<int64_t>();
     return std::nullopt;
-}
-
-TimeReading ReadJson(const std::string& text) {
-    const auto reply = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!reply.contains("now")) return {};
-    const auto now = AsMilliseconds(reply["now"]);
-    const auto diff = reply.contains("diff") ? AsMilliseconds(reply["diff"]) : 0;
-    if (!now || !diff) return {};
-    const DateTime time = DateTimeExtension::ToDateTime(*now);
-    const bool isInCalendar = time > DateTime() && time < DateTime::Max();
-    return isInCalendar ? TimeReading{true, time, *diff * 0.001f} : TimeReading{};
 }
 
 }  // namespace
@@ -51,7 +35,23 @@ Task<TimeReading> BaseTimeGetter::Fetch(std::string url, TimeReading (*read)(con
 }
 
 std::string Implements::KestrovaTimeGetter::Url() { return device::Settings::Url("time.root", "/api/time.php"); }
-Task<TimeReading> Implements::KestrovaTimeGetter::GetTime() { return Fetch(Url(), ReadStamp); }
-Task<TimeReading> Implements::CustomTimeGetter::GetTime() { return Fetch(url, ReadJson); }
+Task<TimeReading> Implements::KestrovaTimeGetter::GetTime() { return Fetch(Url(), ReadReply); }
+Task<TimeReading> Implements::CustomTimeGetter::GetTime() { return Fetch(url, ReadReply); }
+
+TimeReading Implements::KestrovaTimeGetter::ReadReply(const std::string& text) {
+    const auto time = DateTime::Parse(text, "yyyyMMddHHmmss");
+    return {time.has_value(), time.value_or(DateTime())};
+}
+
+TimeReading Implements::CustomTimeGetter::ReadReply(const std::string& text) {
+    const auto reply = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!reply.contains("now")) return {};
+    const auto now = AsMilliseconds(reply["now"]);
+    const auto diff = reply.contains("diff") ? AsMilliseconds(reply["diff"]) : 0;
+    if (!now || !diff) return {};
+    const DateTime time = DateTimeExtension::ToDateTime(*now);
+    const bool isInCalendar = time > DateTime() && time < DateTime::Max();
+    return isInCalendar ? TimeReading{true, time, *diff * 0.001f} : TimeReading{};
+}
 
 }  // namespace VantorModule::TimeUtility

@@ -46,6 +46,8 @@ class KestrovaTimeGetter final : public BaseTimeGetter {
 public:
     // Empty when there is no such service.
     static std::string Url();
+    // Its answer: the UTC time as yyyyMMddHHmmss.
+    static TimeReading ReadReply(const std::string& text);
 
     Task<TimeReading> GetTime() override;
 };
@@ -54,6 +56,7 @@ public:
 class CustomTimeGetter final : public BaseTimeGetter {
 public:
     explicit CustomTimeGetter(std::string url) : url(std::move(url)) {}
+    static TimeReading ReadReply(const std::string& text);
 
     Task<TimeReading> GetTime() override;
 

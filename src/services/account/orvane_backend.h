@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,12 @@ struct CreateIdResponse : Response {
 using DeleteIdResponse = Response;
 using LinkSocialIdResponse = Response;
 using UnlinkSocialIdResponse = Response;
+
+// Read from the replies; they throw for a reply of the wrong shape.
+void from_json(const nlohmann::ordered_json& json, Response& reply);
+void from_json(const nlohmann::ordered_json& json, LoginResponse& reply);
+void from_json(const nlohmann::ordered_json& json, GetSocialIdResponse& reply);
+void from_json(const nlohmann::ordered_json& json, CreateIdResponse& reply);
 
 namespace Backend {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,10 @@ using ReceiveMultipleItemsResult = ReceiveItemsResult;
 struct LoadItemsResult : ReceiveItemsResult {
     std::optional<std::vector<ItemInfo>> items;
 };
+
+// Read from the replies; they throw for a reply of the wrong shape.
+void from_json(const nlohmann::ordered_json& json, ReceiveItemsResult& reply);
+void from_json(const nlohmann::ordered_json& json, LoadItemsResult& reply);
 
 namespace Backend {
 
