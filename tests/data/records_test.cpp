@@ -43,12 +43,14 @@ TEST(Records, OldOrDamagedTextsStillLoad) {
     EXPECT_EQ(GetSaveData().totalHiddenWords, std::vector<std::string>{"A"});
 
     const Data::Level& level = *Root::Data().FindLevel(0, 0);
-    for (const char* damaged : {"{", "[]", "7", R"({"isClear":true,"category":"x"})"}) {
+    for (const char* damaged :
+         {"{", "[]", "7", R"({"isClear":true,"category":"x"})", R"({"isClear":true,"category":-1e98})",
+          R"({"isClear":true,"keywords":[{"location":{"posX":3e9}}]})"}) {
         Prefs::SetString(level.key, damaged);
         level.LoadContext();
         EXPECT_FALSE(level.record().isClear) << damaged;
     }
-    EXPECT_EQ(test::Logged("is unreadable"), 4);
+    EXPECT_EQ(test::Logged("is unreadable"), 6);
 }
 
 TEST(Records, AHolderWithoutKeyStoresNothingAndLeavesThePoolWhenDestroyed) {
