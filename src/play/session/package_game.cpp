@@ -249,7 +249,11 @@ void PackageGame::RecheckVideo() {
     if (IsAllowVideoAds()) rewardVideo->CheckVideoAds();
 }
 
-void PackageGame::OnClickRewardVideo() { ShowRewardVideo(*rewardVideo, VideoGuideType::HINT); }
+// Once the last word is found the level offers no video: its notice or failure would land under the clear popup.
+void PackageGame::OnClickRewardVideo() {
+    if (!gate.TakesBoardInput()) return;
+    ShowRewardVideo(*rewardVideo, VideoGuideType::HINT);
+}
 
 // The clear
 
