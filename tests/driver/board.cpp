@@ -83,4 +83,9 @@ int UnfoundWordCount() {
     return game ? std::ssize(game->UnfoundWords()) : 0;
 }
 
+bool AwaitsClear() {
+    const BoardGame* game = RunningGame();
+    return game && game->AwaitsClear();
+}
+
 }  // namespace drive

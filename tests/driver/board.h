@@ -17,6 +17,8 @@ std::optional<Stroke> StrokeBetween(Point from, Point to);
 // One for each unfound word that lies on the board and could be dragged right now.
 std::vector<Stroke> StrokesOfWords();
 int UnfoundWordCount();
+// The last word is found and its animations are over: the coming frame is the last before the clear.
+bool AwaitsClear();
 
 // Where to tap to turn the rolling area that holds the cell. Nothing unless it would turn right now.
 std::optional<Vec2> HubOfAreaAt(Point cell);

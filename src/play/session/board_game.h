@@ -18,6 +18,7 @@ public:
     virtual LetterGrid& Grid() const = 0;
     virtual std::vector<Data::Keyword> UnfoundWords() const = 0;
     bool TakesBoardInput() const { return gate.TakesBoardInput(); }
+    bool AwaitsClear() const { return gate.AwaitsClear(); }
     // A tutorial may keep presses and drags to a part of the board.
     virtual bool IsCorrectInput(const Ray&) const { return true; }
 

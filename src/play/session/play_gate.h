@@ -18,6 +18,9 @@ public:
     bool TakesButtons() const { return IsLevelRunning() && !IsAnimateProcess(); }
     bool IsClearProcess() const { return stage == Stage::Clearing; }
     bool IsAnimateProcess() const { return animateRefCount > 0; }
+    // The last word is found and nothing animates any more: the clear begins in the coming frame, unless a tutorial
+    // holds it.
+    bool AwaitsClear() const { return stage == Stage::LastWordFound && !IsAnimateProcess(); }
 
     // Buttons rest and the clear waits until every animation has called what this returns.
     [[nodiscard]] Action BeginAnimation();

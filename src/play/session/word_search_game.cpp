@@ -162,6 +162,8 @@ void WordSearchGame::OnClickPinwheel() {
     if (!letterBoard->IsRemainPureLetter()) return button.AnimateDisable();
     if (Profile::IsEnableCheat()) return letterBoard->UsePinwheel();
     if (button.IsActiveRewardVideoMark()) return OnClickRewardVideo();
+    // Once the last word is found the board is done, and the coins would pay for nothing.
+    if (!gate.TakesBoardInput()) return;
     if (!kPinwheelPayment.CanPay()) return AlertLackOfCoins(button);
     letterBoard->UsePinwheel();
     Charge(kPinwheelPayment);

@@ -62,6 +62,11 @@ void Solve(Session& session, const Arguments& arguments) {
     for (int left = arguments.Has(0) ? arguments.Count(0) : UnfoundWordCount(); left > 0; --left) FindOneWord(session);
 }
 
+// Any input given next lands in the last frame before the clear.
+void AwaitLastFrame(Session& session, const Arguments&) {
+    if (!session.RunUntil(AwaitsClear, kPatience)) throw Failure("no level came to the frame before its clear");
+}
+
 void ExpectCount(const Arguments& arguments, int actual) {
     if (actual != arguments.Count(0)) throw Failure(fmt::format("there are {}", actual));
 }
@@ -93,6 +98,8 @@ Commands BoardCommands() {
     return {
         {"drag C,R C,R", "drags from one cell of the board to another, counted from 0,0", DragBetweenCells},
         {"solve [N]", "drags the next N unfound words, or all, turning rolling areas where it must", Solve},
+        {"await-last-frame", "waits up to 60 s until the last word has settled; the next input lands before the clear",
+         AwaitLastFrame},
         {"turn C,R", "taps the hub of the rolling area that holds the cell", TurnArea},
         {"expect-unfound N", "that many words are left to find", ExpectUnfound},
         {"expect-thrown N", "the pinwheel has thrown that many tiles", ExpectThrown},

@@ -29,7 +29,7 @@ Key KeyNamed(const std::string& name) {
     return keys.at(upper);
 }
 
-void TapControl(Session& session, const Arguments& arguments) {
+Vec2 SettledControl(Session& session, const Arguments& arguments) {
     std::optional<Control> control;
     if (!session.RunUntil([&] { return (control = FindControl(arguments.Text())).has_value(); }, kTapPatience))
         throw Failure("no such control can be reached");
@@ -39,8 +39,11 @@ void TapControl(Session& session, const Arguments& arguments) {
         return Time::FrameCount() > frame && now && glm::distance(std::exchange(control, now)->point, now->point) < 1;
     };
     std::ignore = session.RunUntil(hasSettled, 0.5);
-    Tap(session, control->point);
+    return control->point;
 }
+
+void TapControl(Session& session, const Arguments& arguments) { Tap(session, SettledControl(session, arguments)); }
+void HoldControl(Session& session, const Arguments& arguments) { Press(session, SettledControl(session, arguments)); }
 
 void TapAt(Session& session, const Arguments& arguments) { Tap(session, PointAt(arguments, 0)); }
 void PressAt(Session& session, const Arguments& arguments) { Press(session, PointAt(arguments, 0)); }
@@ -81,6 +84,7 @@ Commands InputCommands() {
         {"tap-at X Y", "taps a point, in pixels from the top left", TapAt},
         {"swipe X Y X Y", "presses, moves and releases", SwipeBetween},
         {"press X Y", "presses and holds", PressAt},
+        {"hold TARGET...", "presses that control as tap does, and holds it", HoldControl},
         {"move X Y", "moves the pointer", MoveOn},
         {"release", "lets go", LetGo},
         {"scroll X Y NOTCHES", "turns the wheel; away from the player is positive", Scroll},

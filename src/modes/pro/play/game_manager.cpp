@@ -177,6 +177,8 @@ void GameManager::OnClickPinwheel() {
     if (!TakesTap(TutorialControl::Pinwheel)) return;
     tutorialManager->Report(TutorialEvent::PinwheelTapped);
     if (!letterBoard->IsRemainPureLetter()) return Hud().pinwheel->AnimateDisable();
+    // Once the last word is found the board is done, and the coins would pay for nothing.
+    if (!gate.TakesBoardInput()) return;
     if (Buy(kPinwheelPayment, *Hud().pinwheel)) letterBoard->UsePinwheel();
 }
 
