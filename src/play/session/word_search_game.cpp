@@ -207,7 +207,8 @@ void WordSearchGame::OnClickHiddenWordsBook() {
 void WordSearchGame::ShowHiddenWordsPopup() { OpenBook(BookPage::kBook); }
 
 void WordSearchGame::OpenBook(int page) {
-    if (!TakesHelpButtons()) return;
+    // After the last word it would wait under the clear popup, unless a tutorial holds the clear to show it.
+    if (!TakesHelpButtons() || (!gate.TakesBoardInput() && !tutorialManager->HoldsLevelClear())) return;
     QueuePopup("HiddenWordsPopup", page, [this](const Param&) {
         uiManager->book->CheckHiddenWordGauge();
         uiManager->topBar->UpdateCoinCounter(true);

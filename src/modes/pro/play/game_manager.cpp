@@ -131,7 +131,8 @@ void GameManager::ProcessMarkingExtraWord(const Selection& selection) {
 }
 
 void GameManager::OnClickHiddenWordsBook() {
-    if (!TakesTap(TutorialControl::Book)) return;
+    // After the last word its popup would wait under the clear popup.
+    if (!TakesTap(TutorialControl::Book) || !gate.TakesBoardInput()) return;
     if (ExtraWordsPopupHandler::IsGaugeFull()) return Hud().GainExtraWordsReward();
     QueuePopup("ExtraWordsPopup", ExtraWordsParam{level.packageIdx, level.levelIdx}, [this](const Param&) {
         Hud().CheckExtraWordsGauge();
