@@ -53,7 +53,8 @@ void AddAccountLines(SceneObject& panel, SettingPopupHandler& popup, float y) {
         panel, "Delete account", {kColumn, y - 1.6f}, [&] { popup.OnClickDeleteAccount(); },
         Note().Colored(ShadeOf(Hue::Red)));
 
-    SceneObject& toast = panel.AddChild("toast", {0, y + 0.25f});
+    // It takes the id's place for a moment, clear of the buttons above.
+    SceneObject& toast = panel.AddChild("toast", {0, y - 0.6f, -1});
     AddPill(toast, {}, {4.8f, 0.85f}, kInk);
     AddLabel(toast, "Copied to clipboard", {}, Note().Colored(kWhite));
     popup.toastMessage = toast;

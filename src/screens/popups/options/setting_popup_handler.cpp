@@ -50,4 +50,5 @@ Routine SettingPopupHandler::CoToast() {
 void SettingPopupHandler::ShowToast(bool isShown) {
     isToastShowing = isShown;
     toastMessage->SetActive(isShown);
+    orvaneIdCopyTxt->Object().SetActive(!isShown);
 }
