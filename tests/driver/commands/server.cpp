@@ -11,6 +11,7 @@
 #include "engine/io/resources.h"
 #include "engine/loop/application.h"
 #include "platform/web/encryptor.h"
+#include "services/storeupdate/store_update_checker.h"
 #include "support/loopback_server.h"
 
 namespace drive {
@@ -98,6 +99,12 @@ void ExpectSecret(Session& session, const Arguments& arguments) {
             throw Failure("it is in " + entry.path().string());
 }
 
+// The game carries the check and installs its sources, but never starts it.
+void CheckStoreUpdate(Session&, const Arguments&) {
+    if (!StoreUpdateChecker::StoreVersionGetter) throw Failure("the check has no sources yet");
+    StartRoutine(Owner::App(), StoreUpdateChecker::InitializeAsync());
+}
+
 }  // namespace
 
 Commands ServerCommands() {
@@ -112,6 +119,7 @@ Commands ServerCommands() {
         {"await-uploads", "waits up to 60 s until the event log's queue is empty", AwaitUploads},
         {"expect-requests N PATH [TEXT...]", "this process sent that many there whose body contains this",
          ExpectRequests},
+        {"check-store-update", "starts the store-update check, which the game itself never starts", CheckStoreUpdate},
         {"expect-secret TEXT...", "neither the log nor any file of the player's contains this", ExpectSecret},
     };
 }
