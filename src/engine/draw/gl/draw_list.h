@@ -23,6 +23,9 @@ struct Material {
     Shader shader = Shader::Solid;
     TextureId texture;
     bool blends = true;
+    // Each pixel takes the one texel under its centre: for a picture shown texel for pixel, which looks the same
+    // as blending four texels and costs much less without a GPU.
+    bool takesNearestTexel = false;
 
     bool operator==(const Material&) const = default;
 };

@@ -128,7 +128,20 @@ void GlDevice::Use(const Material& material, const Frame& frame) {
     glUseProgram(program.name);
     glUniform2f(program.pixelScale, 2.f / frame.width, 2.f / frame.height);
     glBindTexture(GL_TEXTURE_2D, material.texture.name);
+    if (material.texture.name != 0) Sample(material.texture, material.takesNearestTexel);
     Switch(GL_BLEND, material.blends);
+}
+
+void GlDevice::Sample(const TextureId& texture, bool takesNearestTexel) {
+    const auto found = takingNearestTexel.find(texture.name);
+    const bool doesNow = found != takingNearestTexel.end() && found->second == texture;
+    if (doesNow == takesNearestTexel) return;
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, takesNearestTexel ? GL_NEAREST : GL_LINEAR);
+    if (takesNearestTexel)
+        takingNearestTexel[texture.name] = texture;
+    else
+        takingNearestTexel.erase(texture.name);
 }
 
 const GlDevice::Program& GlDevice::ProgramOf(Shader shader) {

@@ -27,10 +27,14 @@ private:
 
     void DrawPass(const DrawList& list, const Frame& frame, Color ground, const RenderTarget* target);
     void Use(const Material& material, const Frame& frame);
+    // Sets the bound texture's filter.
+    void Sample(const TextureId& texture, bool takesNearestTexel);
     // Compiled when first used.
     const Program& ProgramOf(Shader shader);
 
     std::map<Shader, Program> programs;
+    // The textures that are set to take the nearest texel, by name; a texture begins by blending four.
+    std::map<unsigned, TextureId> takingNearestTexel;
     std::map<size_t, std::unique_ptr<RenderTarget>> maskTargets;
 };
 

@@ -18,6 +18,26 @@ constexpr float kFarthestSample = 3;
 
 bool IsLarge(const Rect& pixels) { return pixels.Width() * pixels.Height() >= kLargeArea; }
 
+// Whether each pixel's centre falls on a texel's centre, texel for pixel, up or down but not turned.
+bool LiesTexelForPixel(std::span<const Vertex> triangles, Vec2 textureSize) {
+    constexpr float kTolerance = 1e-3f;
+    const Vertex &a = triangles[0], &b = triangles[1], &c = triangles[2];
+    const Vec2 side1 = b.at - a.at, side2 = c.at - a.at;
+    const float area = side1.x * side2.y - side1.y * side2.x;
+    if (std::abs(area) < 1) return false;
+    const Vec2 texels1 = (b.uv - a.uv) * textureSize, texels2 = (c.uv - a.uv) * textureSize;
+    // How far the texture moves, in texels, for a step of one pixel along x and along y.
+    const Vec2 alongX = (texels1 * side2.y - texels2 * side1.y) / area;
+    const Vec2 alongY = (texels2 * side1.x - texels1 * side2.x) / area;
+    const auto isNear = [&](float value, float target) { return std::abs(value - target) < kTolerance; };
+    if (!isNear(std::abs(alongX.x), 1) || !isNear(alongX.y, 0) || !isNear(alongY.x, 0) ||
+        !isNear(std::abs(alongY.y), 1))
+        return false;
+    // The texel under the first corner, at the texture's scale, against the pixel grid.
+    const Vec2 offset = a.uv * textureSize - Vec2(alongX.x * a.at.x, alongY.y * a.at.y);
+    return isNear(offset.x, std::round(offset.x)) && isNear(offset.y, std::round(offset.y));
+}
+
 // Along each axis of the texture, measured on the first triangle.
 Vec2 TexelsPerPixel(std::span<const Vertex> triangles, Vec2 textureSize) {
     const Vec2 side1 = triangles[1].at - triangles[0].at, side2 = triangles[2].at - triangles[0].at;
@@ -88,6 +108,8 @@ void Painter::Fill(std::span<const Corner> triangles, const Picture& picture, Bl
             Project(triangles, *flatColor, blend);
             return Submit({.blends = material.blends}, bounds);
         }
+        material.takesNearestTexel = LiesTexelForPixel(projected, picture.textureSize);
+        if (material.takesNearestTexel) return Submit(material, bounds);
     }
     const Vec2 density = TexelsPerPixel(projected, picture.textureSize);
     if (std::min(density.x, density.y) > kShrunkDensity) {
