@@ -112,3 +112,37 @@ TEST_F(Rendering, LettersAmongTilesShareTheirDrawCalls) {
     Capture::Window();
     EXPECT_EQ(engine::LastDrawCalls(), 2);
 }
+
+TEST_F(Rendering, WhatLiesWhollyUnderAnOpaqueRectangleIsLeftOut) {
+    Put<Sprite>({0, 0, 1}, "quarters", Vec2(1));
+    auto& cover = Put<Sprite>({0, 0, 0}, "white", Vec2(5), kGreen);
+    Capture::Window();
+    EXPECT_EQ(engine::LastDrawCalls(), 1);
+
+    // Partly out from under it, or under a cover that lets it through, it is drawn.
+    Put<Sprite>({2.75f, 0, 1}, "quarters", Vec2(1));
+    ExpectColors({{{0, 0}, kGreen}, {{2.6f, 0.25f}, kRed}, {{2.6f, -0.25f}, kBlue}});
+    EXPECT_EQ(engine::LastDrawCalls(), 2);
+    cover.SetColor(kGreen.WithAlpha(0.5f));
+    ExpectColors({{{-0.25f, 0.25f}, Color(0.5f, 0.5f, 0)}});
+    EXPECT_EQ(engine::LastDrawCalls(), 2);
+}
+
+// Shown texel for pixel, a picture looks the same whether each pixel takes the nearest texel or blends four; half a
+// pixel off, they are blended.
+TEST_F(Rendering, APictureShownTexelForPixelKeepsEveryTexel) {
+    constexpr int kSide = 200;
+    Image checks(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) checks.SetPixel(x, y, (x + y) % 2 ? kRed : kBlue);
+    auto& sprite = Put<Sprite>({}, "", Vec2(kSide / kPixelsPerUnit));
+    sprite.SetTexture(std::make_shared<Texture>(checks));
+
+    const Image shot = Capture::Window();
+    const int left = shot.Width() / 2 - kSide / 2, top = shot.Height() / 2 - kSide / 2;
+    for (const auto& [x, y] : {std::pair(0, 0), {1, 0}, {57, 93}, {kSide - 1, kSide - 1}})
+        EXPECT_THAT(shot.Pixel(left + x, top + y), LooksLike(checks.Pixel(x, y))) << x << ", " << y;
+
+    sprite.SetLocalX(0.5f / kPixelsPerUnit);
+    EXPECT_THAT(ColorAt(Capture::Window(), {}), LooksLike(Color(0.5f, 0, 0.5f)));
+}

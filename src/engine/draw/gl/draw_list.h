@@ -47,13 +47,16 @@ struct Batch {
     std::optional<Rect> scissor;
     std::vector<Vertex> triangles;
 
-    // Where its shapes lie, together and one by one.
+    // Where its shapes lie, together and one by one, and how many of the triangles' corners each has.
     Rect bounds;
     std::vector<Rect> shapes;
+    std::vector<size_t> shapeCorners;
 };
 
 // Gathers shapes, given from back to front, into few batches: a shape joins an earlier batch of its material
-// whenever nothing that is drawn in between overlaps it.
+// whenever nothing that is drawn in between overlaps it. A shape that lies wholly under an opaque rectangle drawn
+// later is left out, as no pixel of it would show; a batch that it leaves empty keeps its place for later shapes and
+// takes no draw call.
 class DrawList {
 public:
     // The clip lies on whole pixels.
@@ -63,6 +66,7 @@ public:
     bool operator==(const DrawList&) const = default;
 
 private:
+    void LeaveOutWhatIsUnder(const Rect& cover);
     Batch& BatchFor(const Material& material, const std::optional<Rect>& scissor, const Rect& bounds);
 
     std::vector<Batch> batches;

@@ -118,6 +118,7 @@ void GlDevice::DrawPass(const DrawList& list, const Frame& frame, Color ground, 
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glClear(GL_COLOR_BUFFER_BIT);
     for (const Batch& batch : list.Batches()) {
+        if (batch.triangles.empty()) continue;
         Use(batch.material, frame);
         DrawTriangles(batch);
     }
