@@ -22,7 +22,7 @@ public:
     GlTexture(const GlTexture&) = delete;
     ~GlTexture();
 
-    // Only for parts that no frame has shown yet.
+    // Only for parts that the frame on screen does not show.
     void Write(PixelBox box, const uint8_t* pixels);
 
     TextureId Id() const { return id; }

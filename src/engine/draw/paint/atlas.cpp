@@ -11,6 +11,7 @@
 #include "engine/draw/paint/color_math.h"
 #include "engine/draw/paint/shelves.h"
 #include "engine/io/resources.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -20,14 +21,21 @@ constexpr int kMargin = 4;
 constexpr int kLongestSharedSide = 248;
 // For large sprites that are out of sight.
 constexpr size_t kMostIdleBytes = 8 << 20;
+// A small sprite unseen for this long gives its room on the shared pages back, so that they hold what the game shows
+// now and not all that it has shown.
+constexpr double kLongestIdleSeconds = 60;
+// Before a new page is opened, the sprites unseen for longest make room, if they have been unseen this long.
+constexpr double kShortestIdleSeconds = 2;
 
 using Index = std::map<std::string, AtlasSprite, std::less<>>;
 
 struct Upload {
     AtlasPictures pictures;
-    // Null on a shared page.
+    // One or the other.
+    std::optional<Shelves::Place> shelved;
     std::unique_ptr<GlTexture> ownTexture;
     int lastFrame = 0;
+    double lastSeen = 0;
 };
 
 struct Uploads {
@@ -86,10 +94,37 @@ PixelBox MiddleOf(const AtlasSprite& sprite) {
     return {left, top, sprite.width - left - right, sprite.height - top - bottom};
 }
 
-Picture Shelve(const Image& image) {
+// Neither the frame being made nor the one on screen shows it.
+bool IsIdleFor(const Upload& upload, double seconds) {
+    return upload.lastFrame + 1 < TheUploads().frame && Time::Unscaled() - upload.lastSeen >= seconds;
+}
+
+void GiveRoomBack(const AtlasSprite* sprite) {
+    auto& [shared, bySprite, frame] = TheUploads();
+    const auto found = bySprite.find(sprite);
+    if (found->second.shelved) shared.Remove(*found->second.shelved);
+    bySprite.erase(found);
+}
+
+void MakeRoomFor(int width, int height) {
+    auto& [shared, bySprite, frame] = TheUploads();
+    if (shared.HasRoomFor(width, height)) return;
+    std::multimap<double, const AtlasSprite*> unseenLongestFirst;
+    for (const auto& [sprite, upload] : bySprite)
+        if (upload.shelved && IsIdleFor(upload, kShortestIdleSeconds))
+            unseenLongestFirst.emplace(upload.lastSeen, sprite);
+    for (const auto& [lastSeen, sprite] : unseenLongestFirst) {
+        if (shared.HasRoomFor(width, height)) return;
+        GiveRoomBack(sprite);
+    }
+}
+
+void Shelve(const Image& image, Upload& upload) {
     const Image padded = WithEdgesRepeated(image, kMargin);
-    const auto [page, box] = TheUploads().shared.Add(padded.Width(), padded.Height(), padded.Bytes().data());
-    return Picture::Of(page, {box.x + kMargin, box.y + kMargin, image.Width(), image.Height()});
+    MakeRoomFor(padded.Width(), padded.Height());
+    const auto& [page, box] =
+        upload.shelved.emplace(TheUploads().shared.Add(padded.Width(), padded.Height(), padded.Bytes().data()));
+    upload.pictures.whole = Picture::Of(page, {box.x + kMargin, box.y + kMargin, image.Width(), image.Height()});
 }
 
 Upload Load(const AtlasSprite& sprite) {
@@ -97,7 +132,7 @@ Upload Load(const AtlasSprite& sprite) {
     Upload upload;
     Picture& whole = upload.pictures.whole;
     if (std::max(sprite.width, sprite.height) <= kLongestSharedSide) {
-        whole = Shelve(image);
+        Shelve(image, upload);
     } else {
         upload.ownTexture =
             std::make_unique<GlTexture>(sprite.width, sprite.height, GlTexture::Format::Rgba, image.Bytes().data());
@@ -140,6 +175,7 @@ const AtlasPictures& Atlas::PicturesOf(const AtlasSprite& sprite) {
     auto found = bySprite.find(&sprite);
     if (found == bySprite.end()) found = bySprite.emplace(&sprite, Load(sprite)).first;
     found->second.lastFrame = frame;
+    found->second.lastSeen = Time::Unscaled();
     return found->second.pictures;
 }
 
@@ -151,9 +187,13 @@ const Image& Atlas::PixelsOf(const AtlasSprite& sprite) {
 
 void Atlas::EndFrame() {
     auto& [shared, bySprite, frame] = TheUploads();
+    std::vector<const AtlasSprite*> longIdle;
     std::multimap<int, const AtlasSprite*, std::greater<>> idleByRecency;
-    for (const auto& [sprite, upload] : bySprite)
+    for (const auto& [sprite, upload] : bySprite) {
+        if (upload.shelved && IsIdleFor(upload, kLongestIdleSeconds)) longIdle.push_back(sprite);
         if (upload.ownTexture && upload.lastFrame != frame) idleByRecency.emplace(upload.lastFrame, sprite);
+    }
+    for (const AtlasSprite* sprite : longIdle) GiveRoomBack(sprite);
 
     size_t keptBytes = 0;
     for (const auto& [lastFrame, sprite] : idleByRecency) {

@@ -24,7 +24,8 @@ struct AtlasPictures {
 };
 
 // The sprites that the build has drawn. Each is read when it is first painted, and after that only the graphics driver
-// holds its pixels. Small ones share pages and stay; a large one has a texture to itself, for as long as there is room.
+// holds its pixels. Small ones share pages, and give their room back once they have been unseen for a while; a large
+// one has a texture to itself, for as long as there is room. A sprite that has lost its room is read again when shown.
 namespace Atlas {
 
 const AtlasSprite* Find(std::string_view name);
@@ -36,7 +37,8 @@ const AtlasPictures& PicturesOf(const AtlasSprite& sprite);
 // With straight alpha.
 const Image& PixelsOf(const AtlasSprite& sprite);
 
-// Once a frame has been drawn: makes room by dropping the large sprites that have not been seen for longest.
+// Once a frame has been drawn: makes room by dropping the large sprites that have not been seen for longest, and the
+// small ones that have not been seen for a minute.
 void EndFrame();
 // Before the graphics context ends.
 void ReleasePages();
