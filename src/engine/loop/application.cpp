@@ -1,6 +1,7 @@
 #include "engine/loop/application.h"
 
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 
 #include <atomic>
@@ -17,6 +18,20 @@
 #include "engine/time/clock.h"
 
 namespace {
+
+// The heap's defaults suit a server more than a game on a phone: each thread that ever ran at once keeps a heap of its
+// own, and once a large block has been freed, large blocks come from the heap and a free end of many megabytes stays.
+// Here the game's few helper threads share, large blocks such as decoded pictures go back to the system when they are
+// freed, and so does a free end larger than that.
+void KeepHeapLean() {
+#ifdef __GLIBC__
+    constexpr int kHeaps = 2;
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_ARENA_MAX, kHeaps);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
 
 using Application::Reachability;
 
@@ -75,6 +90,7 @@ void engine::StartApplication(const EngineOptions& options) {
     requestedExit = kNoExit;
     // A peer that hangs up fails its transfer, not the game.
     std::signal(SIGPIPE, SIG_IGN);
+    KeepHeapLean();
 }
 
 void engine::QuitOnSignals() {
@@ -107,8 +123,17 @@ void Application::ReportPause(bool isAway) {
     engine::PauseAudio(isPaused);
     pauseChanged.Raise(isPaused);
     engine::Lifecycle::SendPause(isPaused);
-    // A paused game may never get another frame.
-    if (isPaused) Prefs::Save();
+    // A paused game may never get another frame, and on a phone it is the first to be ended when memory runs short.
+    if (!isPaused) return;
+    Prefs::Save();
+    ReturnFreeMemory();
+}
+
+void Application::ReturnFreeMemory() {
+#ifdef __GLIBC__
+    // Freed blocks amid those in use go back too, not only the free end of the heap.
+    malloc_trim(0);
+#endif
 }
 
 bool Application::IsPaused() { return state.isPaused; }

@@ -26,6 +26,10 @@ void Quit(int exitCode = 0);
 // Logs the reason and ends the program with a failure.
 void Fail(std::string_view reason);
 
+// Hands the free memory that the heap keeps for later back to the system. It takes up to a millisecond: for a moment
+// when a frame can spare one, such as a screen that has just settled. A pause does it too.
+void ReturnFreeMemory();
+
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 

@@ -2,6 +2,7 @@
 #include "ads/ad_manager.h"
 #include "analytics/analytics_helper.h"
 #include "engine/io/prefs.h"
+#include "engine/loop/application.h"
 #include "engine/time/clock.h"
 #include "platform/tasks/task_manager.h"
 #include "platform/util/singleton.h"
@@ -131,6 +132,8 @@ void OnDidEnterScene() {
     if (!IsPopupOpen()) SetCurtain(CurrentScene(), false);
     if (!std::exchange(State().hasEnteredFirstScene, true)) RecordBootTime();
     State().isSceneChanging = false;
+    // What the last screen held has been let go, and what this one needs is made.
+    Application::ReturnFreeMemory();
 }
 
 }  // namespace Internal
