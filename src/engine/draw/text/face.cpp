@@ -6,6 +6,7 @@
 #include <freetype/tttags.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/draw/paint/color_math.h"
@@ -14,6 +15,21 @@ namespace engine {
 namespace {
 
 constexpr float kUsualCapitalHeight = 0.72f;
+
+// The library may render on several threads at once, each with its own face, but it opens and closes one face at a
+// time.
+std::mutex openingMutex;
+
+FT_Face OpenFace(FT_Library library, const std::filesystem::path& file, int indexInFile) {
+    const std::scoped_lock lock(openingMutex);
+    FT_Face face = nullptr;
+    return FT_New_Face(library, file.c_str(), indexInFile, &face) == 0 ? face : nullptr;
+}
+
+void CloseFace(FT_Face face) {
+    const std::scoped_lock lock(openingMutex);
+    FT_Done_Face(face);
+}
 
 // Shared by the faces, so that it ends after the last of them.
 std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
@@ -44,19 +60,35 @@ GlyphBitmap BlankBitmapFor(FT_Face face, int bytesPerPixel, int margin) {
             std::vector<uint8_t>(size_t(width) * height * bytesPerPixel)};
 }
 
+GlyphBitmap OutlineOf(FT_Face face, unsigned glyph, int pixelsPerEm) {
+    if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0 ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    const FT_Bitmap& source = face->glyph->bitmap;
+    GlyphBitmap bitmap = BlankBitmapFor(face, 1, 0);
+    if (bitmap.bytes.empty()) return {};
+    for (int y = 0; y < bitmap.height; ++y)
+        std::copy_n(source.buffer + y * source.pitch, bitmap.width, &bitmap.bytes[y * bitmap.width]);
+    return bitmap;
+}
+
 }  // namespace
 
 std::unique_ptr<Face> Face::Open(const std::filesystem::path& file, int indexInFile) {
     std::unique_ptr<Face> opened(new Face);
     opened->library = SharedLibrary();
-    if (FT_New_Face(opened->library.get(), file.c_str(), indexInFile, &opened->face) != 0) return nullptr;
+    opened->file = file;
+    opened->indexInFile = indexInFile;
+    opened->face = OpenFace(opened->library.get(), file, indexInFile);
+    if (!opened->face) return nullptr;
     if (opened->IsColored() ? FT_Select_Size(opened->face, 0) != 0 : !FT_IS_SCALABLE(opened->face)) return nullptr;
     opened->kerningTable = KerningTable(ReadTable(opened->face, TTAG_GPOS));
     return opened;
 }
 
 Face::~Face() {
-    if (face) FT_Done_Face(face);
+    for (FT_Face spare : spares) CloseFace(spare);
+    if (face) CloseFace(face);
 }
 
 unsigned Face::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
@@ -88,15 +120,22 @@ float Face::CapitalHeight() const {
 
 bool Face::IsColored() const { return FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(face); }
 
-GlyphBitmap Face::RenderOutline(unsigned glyph, int pixelsPerEm) {
-    if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0 ||
-        FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
-        return {};
-    const FT_Bitmap& source = face->glyph->bitmap;
-    GlyphBitmap bitmap = BlankBitmapFor(face, 1, 0);
-    if (bitmap.bytes.empty()) return {};
-    for (int y = 0; y < bitmap.height; ++y)
-        std::copy_n(source.buffer + y * source.pitch, bitmap.width, &bitmap.bytes[y * bitmap.width]);
+GlyphBitmap Face::RenderOutline(unsigned glyph, int pixelsPerEm) { return OutlineOf(face, glyph, pixelsPerEm); }
+
+GlyphBitmap Face::RenderOutlineApart(unsigned glyph, int pixelsPerEm) {
+    FT_Face spare = nullptr;
+    {
+        const std::scoped_lock lock(sparesMutex);
+        if (!spares.empty()) {
+            spare = spares.back();
+            spares.pop_back();
+        }
+    }
+    if (!spare) spare = OpenFace(library.get(), file, indexInFile);
+    if (!spare) return {};
+    GlyphBitmap bitmap = OutlineOf(spare, glyph, pixelsPerEm);
+    const std::scoped_lock lock(sparesMutex);
+    spares.push_back(spare);
     return bitmap;
 }
 

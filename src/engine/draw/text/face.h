@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/draw/text/glyph_bitmap.h"
 #include "engine/draw/text/kerning.h"
@@ -30,6 +32,8 @@ public:
 
     // A byte of coverage a pixel.
     GlyphBitmap RenderOutline(unsigned glyph, int pixelsPerEm);
+    // The same on any thread, and on several at once: each renders with a face of its own, read from the same file.
+    GlyphBitmap RenderOutlineApart(unsigned glyph, int pixelsPerEm);
     // Premultiplied RGBA, with a clear margin.
     GlyphBitmap RenderColored(unsigned glyph, int margin);
 
@@ -37,7 +41,12 @@ private:
     Face() = default;
 
     std::shared_ptr<FT_LibraryRec_> library;
+    std::filesystem::path file;
+    int indexInFile = 0;
     FT_FaceRec_* face = nullptr;
+    // For other threads; none is in two hands at once.
+    std::mutex sparesMutex;
+    std::vector<FT_FaceRec_*> spares;
     KerningTable kerningTable;
     std::map<unsigned, float> advances;
     std::map<std::pair<unsigned, unsigned>, float> kernings;

@@ -1,12 +1,9 @@
 #include "engine/draw/text/glyph_atlas.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <set>
-#include <system_error>
-#include <thread>
 
+#include "engine/base/parallel.h"
 #include "engine/draw/paint/shelves.h"
 #include "engine/draw/text/distance_field.h"
 
@@ -17,8 +14,6 @@ using GlyphAtlas::kRim;
 
 constexpr int kColorMargin = 4;
 constexpr int kFieldPixelsPerEm = DistanceField::kTexelsPerEm * DistanceField::kOversampling;
-// Threads that make distance fields beside the main one, when many glyphs are new at once.
-constexpr size_t kMostHelpers = 7;
 
 GlyphPicture Shelve(const GlyphBitmap& bitmap, Shelves& shelves) {
     if (bitmap.bytes.empty() || std::max(bitmap.width, bitmap.height) > Shelves::kPageSize) return {};
@@ -64,23 +59,11 @@ void GlyphAtlas::Prepare(std::span<const Glyph> glyphs) {
             missing.push_back(glyph);
     if (missing.size() < 2) return;
 
-    // The faces are read here alone: the font library is not to be shared between threads.
-    std::vector<GlyphBitmap> bitmaps;
-    for (const Glyph& glyph : missing) bitmaps.push_back(glyph.face->RenderOutline(glyph.index, kFieldPixelsPerEm));
-    std::atomic<size_t> next = 0;
-    const auto makeFields = [&] {
-        for (size_t index; (index = next++) < bitmaps.size();) bitmaps[index] = DistanceField::From(bitmaps[index]);
-    };
-    std::vector<std::future<void>> helpers;
-    const size_t helperCount =
-        std::min({missing.size(), size_t(std::max(1u, std::thread::hardware_concurrency())), kMostHelpers + 1}) - 1;
-    try {
-        while (helpers.size() < helperCount) helpers.push_back(std::async(std::launch::async, makeFields));
-    } catch (const std::system_error&) {
-        // Fewer hands, the same work.
-    }
-    makeFields();
-    for (std::future<void>& helper : helpers) helper.get();
+    std::vector<GlyphBitmap> bitmaps(missing.size());
+    InParallel(missing.size(), [&](size_t index) {
+        const Glyph& glyph = missing[index];
+        bitmaps[index] = DistanceField::From(glyph.face->RenderOutlineApart(glyph.index, kFieldPixelsPerEm));
+    });
     for (size_t index = 0; index < missing.size(); ++index)
         pictures.emplace(missing[index], Shelve(bitmaps[index], fields));
 }

@@ -21,7 +21,8 @@ namespace GlyphAtlas {
 constexpr int kRim = 2;
 
 const GlyphPicture& PictureOf(Glyph glyph);
-// Makes the pictures that these glyphs lack yet, several at a time, in the order in which they come.
+// Makes the pictures that these glyphs lack yet, on several threads at once, and packs them in the order in which
+// they come.
 void Prepare(std::span<const Glyph> glyphs);
 // Before the graphics context ends.
 void ReleasePages();
