@@ -5,6 +5,7 @@
 namespace engine {
 class Painter;
 struct Glyph;
+struct AtlasSprite;
 }  // namespace engine
 
 // Base of the components that show something.
@@ -26,6 +27,8 @@ public:
     virtual void Paint(engine::Painter& painter) const = 0;
     // The glyphs that Paint will draw, asked for before a frame is painted so that new ones are made together.
     virtual void ListGlyphs(std::vector<engine::Glyph>&) const {}
+    // Likewise the sprites of the atlas that Paint would show with the painter as it is set up now.
+    virtual void ListSprites(const engine::Painter&, std::vector<const engine::AtlasSprite*>&) const {}
 
     // Within a camera, a higher order is drawn later, whatever the z.
     int sortingOrder = 0;

@@ -85,14 +85,25 @@ Tween Sprite::SizeTo(Vec2 size, float duration) {
 
 Rect Sprite::LocalBounds() const { return Rect::FromCorner(offset - pivot * Size(), Size()); }
 
+bool Sprite::IsShownBy(const Painter& painter, const SpriteInfo& info) const {
+    if (info.size.x <= 0 || info.size.y <= 0 || Size().x <= 0 || Size().y <= 0 || sweep <= 0) return false;
+    // Before its pixels are asked for: most of a long list is out of sight.
+    return painter.CanShow(LocalBounds());
+}
+
+const AtlasSprite& Sprite::VersionFor(const Painter& painter) const {
+    return atlasSprite->VersionFor(Size() * painter.PixelsPerUnit());
+}
+
+void Sprite::ListSprites(const Painter& painter, std::vector<const AtlasSprite*>& sprites) const {
+    if (atlasSprite && IsShownBy(painter, atlasSprite->info)) sprites.push_back(&VersionFor(painter));
+}
+
 void Sprite::Paint(Painter& painter) const {
     const SpriteInfo info = atlasSprite ? atlasSprite->info : SpriteInfo{PictureSize()};
-    if (info.size.x <= 0 || info.size.y <= 0 || Size().x <= 0 || Size().y <= 0 || sweep <= 0) return;
-    // Before its pixels are asked for: most of a long list is out of sight.
-    if (!painter.CanShow(LocalBounds())) return;
-    const AtlasPictures pictures = atlasSprite
-                                       ? Atlas::PicturesOf(atlasSprite->VersionFor(Size() * painter.PixelsPerUnit()))
-                                       : AtlasPictures{texture->Uploaded(), texture->Uploaded().traits};
+    if (!IsShownBy(painter, info)) return;
+    const AtlasPictures pictures = atlasSprite ? Atlas::PicturesOf(VersionFor(painter))
+                                               : AtlasPictures{texture->Uploaded(), texture->Uploaded().traits};
 
     // The middle goes by itself: in a panel it is most of the pixels, and mostly of one opaque colour.
     Triangles middle, border;

@@ -49,6 +49,7 @@ public:
 
     Rect LocalBounds() const override;
     void Paint(engine::Painter& painter) const override;
+    void ListSprites(const engine::Painter& painter, std::vector<const engine::AtlasSprite*>& sprites) const override;
 
     // The point of the picture that lies at the object's origin, moved by the offset.
     Vec2 pivot = Pivot::Center;
@@ -66,6 +67,8 @@ public:
 
 private:
     Vec2 PictureSize() const;
+    bool IsShownBy(const engine::Painter& painter, const SpriteInfo& info) const;
+    const engine::AtlasSprite& VersionFor(const engine::Painter& painter) const;
 
     std::string spriteName;
     const engine::AtlasSprite* atlasSprite = nullptr;

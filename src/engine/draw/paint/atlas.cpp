@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <zstd.h>
 
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/base/console.h"
+#include "engine/base/parallel.h"
 #include "engine/draw/paint/color_math.h"
 #include "engine/draw/paint/shelves.h"
 #include "engine/io/resources.h"
@@ -119,35 +122,55 @@ void MakeRoomFor(int width, int height) {
     }
 }
 
-void Shelve(const Image& image, Upload& upload) {
-    const Image padded = WithEdgesRepeated(image, kMargin);
+// The pixels come with their margin.
+void Shelve(const Image& padded, Upload& upload) {
     MakeRoomFor(padded.Width(), padded.Height());
     const auto& [page, box] =
         upload.shelved.emplace(TheUploads().shared.Add(padded.Width(), padded.Height(), padded.Bytes().data()));
-    upload.pictures.whole = Picture::Of(page, {box.x + kMargin, box.y + kMargin, image.Width(), image.Height()});
+    upload.pictures.whole = Picture::Of(
+        page, {box.x + kMargin, box.y + kMargin, padded.Width() - 2 * kMargin, padded.Height() - 2 * kMargin});
 }
 
-Upload Load(const AtlasSprite& sprite) {
-    const Image image = ReadPixels(sprite);
-    Upload upload;
+bool IsShared(const AtlasSprite& sprite) { return std::max(sprite.width, sprite.height) <= kLongestSharedSide; }
+
+// A sprite's pixels and what is known of them, as they go to the graphics driver.
+struct Unpacked {
+    // With the margin around it, when it goes on a shared page.
+    Image pixels;
+    PixelTraits whole, middle;
+};
+
+// Touches nothing but the sprite's file, so that it may run on any thread.
+Unpacked Unpack(const AtlasSprite& sprite) {
+    Image image = ReadPixels(sprite);
+    Unpacked unpacked{.whole = TraitsOf(image, WholeOf(image))};
+    const PixelBox middle = MiddleOf(sprite);
+    const bool hasBorder = middle.width != sprite.width || middle.height != sprite.height;
+    unpacked.middle = hasBorder ? TraitsOf(image, middle) : unpacked.whole;
+    unpacked.pixels = IsShared(sprite) ? WithEdgesRepeated(image, kMargin) : std::move(image);
+    return unpacked;
+}
+
+// As it is about to be shown.
+Upload Load(const AtlasSprite& sprite, const Unpacked& unpacked) {
+    const Image& pixels = unpacked.pixels;
+    Upload upload{.lastFrame = TheUploads().frame, .lastSeen = Time::Unscaled()};
     Picture& whole = upload.pictures.whole;
-    if (std::max(sprite.width, sprite.height) <= kLongestSharedSide) {
-        Shelve(image, upload);
+    if (IsShared(sprite)) {
+        Shelve(pixels, upload);
     } else {
         upload.ownTexture =
-            std::make_unique<GlTexture>(sprite.width, sprite.height, GlTexture::Format::Rgba, image.Bytes().data());
-        whole = Picture::Of(*upload.ownTexture, WholeOf(image));
+            std::make_unique<GlTexture>(sprite.width, sprite.height, GlTexture::Format::Rgba, pixels.Bytes().data());
+        whole = Picture::Of(*upload.ownTexture, WholeOf(pixels));
     }
 
-    whole.traits = TraitsOf(image, WholeOf(image));
+    whole.traits = unpacked.whole;
     if (whole.traits.flatColor) {
         // Sampled in its centre alone, it keeps hard edges however far it is stretched.
         whole.uvOrigin = whole.Uv(Pivot::Center);
         whole.uvSpan = {};
     }
-    const PixelBox middle = MiddleOf(sprite);
-    const bool hasBorder = middle.width != sprite.width || middle.height != sprite.height;
-    upload.pictures.middle = hasBorder ? TraitsOf(image, middle) : whole.traits;
+    upload.pictures.middle = unpacked.middle;
     return upload;
 }
 
@@ -173,10 +196,40 @@ const AtlasSprite* Atlas::FindOrReport(std::string_view name) {
 const AtlasPictures& Atlas::PicturesOf(const AtlasSprite& sprite) {
     auto& [shared, bySprite, frame] = TheUploads();
     auto found = bySprite.find(&sprite);
-    if (found == bySprite.end()) found = bySprite.emplace(&sprite, Load(sprite)).first;
+    if (found == bySprite.end()) found = bySprite.emplace(&sprite, Load(sprite, Unpack(sprite))).first;
     found->second.lastFrame = frame;
     found->second.lastSeen = Time::Unscaled();
     return found->second.pictures;
+}
+
+void Atlas::Prepare(std::span<const AtlasSprite* const> sprites, const std::function<void()>& meanwhile) {
+    auto& bySprite = TheUploads().bySprite;
+    std::vector<const AtlasSprite*> missing;
+    std::set<const AtlasSprite*> listed;
+    for (const AtlasSprite* sprite : sprites)
+        if (!bySprite.contains(sprite) && listed.insert(sprite).second) missing.push_back(sprite);
+
+    std::vector<std::optional<Unpacked>> unpacked(missing.size());
+    const auto unpackAll = [&] {
+        InParallel(missing.size(), [&](size_t index) {
+            try {
+                unpacked[index] = Unpack(*missing[index]);
+            } catch (const std::exception&) {
+                // Painting it reads it again, and reports the fault where it shows.
+            }
+        });
+    };
+    // Declared after what it fills, so that it is waited for before that goes.
+    std::future<void> unpacking;
+    try {
+        if (!missing.empty()) unpacking = std::async(std::launch::async, unpackAll);
+    } catch (const std::system_error&) {
+        unpackAll();
+    }
+    meanwhile();
+    if (unpacking.valid()) unpacking.get();
+    for (size_t index = 0; index < missing.size(); ++index)
+        if (unpacked[index]) bySprite.emplace(missing[index], Load(*missing[index], *unpacked[index]));
 }
 
 const Image& Atlas::PixelsOf(const AtlasSprite& sprite) {

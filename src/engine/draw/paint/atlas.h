@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "engine/draw/paint/picture.h"
 #include "engine/draw/sprite.h"
 
@@ -34,6 +37,9 @@ const AtlasSprite* FindOrReport(std::string_view name);
 
 // Good until the frame ends.
 const AtlasPictures& PicturesOf(const AtlasSprite& sprite);
+// Reads those of the sprites that are new on other threads, while this one does what it is given meanwhile, and then
+// hands them to the graphics driver in the order in which they come.
+void Prepare(std::span<const AtlasSprite* const> sprites, const std::function<void()>& meanwhile);
 // With straight alpha.
 const Image& PixelsOf(const AtlasSprite& sprite);
 

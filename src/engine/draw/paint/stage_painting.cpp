@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/drawable.h"
+#include "engine/draw/paint/atlas.h"
 #include "engine/draw/paint/painter.h"
 #include "engine/draw/text/glyph_atlas.h"
 #include "engine/scene/camera.h"
@@ -58,8 +59,13 @@ void PaintStage(const Camera& camera, Painter& painter) {
     Collect(camera.Stage(), FromAncestors(camera.Stage()), items);
     std::ranges::stable_sort(items, IsBehind);
     std::vector<Glyph> glyphs;
-    for (const Item& item : items) item.drawable->ListGlyphs(glyphs);
-    GlyphAtlas::Prepare(glyphs);
+    std::vector<const AtlasSprite*> sprites;
+    for (const Item& item : items) {
+        item.drawable->ListGlyphs(glyphs);
+        painter.Begin(item.drawable->Object().WorldMatrix(), item.inherited.opacity, item.inherited.clip);
+        item.drawable->ListSprites(painter, sprites);
+    }
+    Atlas::Prepare(sprites, [&] { GlyphAtlas::Prepare(glyphs); });
     for (const Item& item : items) {
         painter.Begin(item.drawable->Object().WorldMatrix(), item.inherited.opacity, item.inherited.clip);
         item.drawable->Paint(painter);
