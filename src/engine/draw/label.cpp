@@ -1,7 +1,38 @@
 #include "engine/draw/label.h"
 
+#include <unordered_map>
+
 #include "engine/draw/text/text_painting.h"
 #include "engine/io/resources.h"
+
+namespace {
+
+constexpr size_t kMostRememberedLayouts = 512;
+
+struct LayoutKey {
+    bool operator==(const LayoutKey&) const = default;
+
+    std::string text;
+    TextStyle style;
+};
+
+struct LayoutKeyHash {
+    size_t operator()(const LayoutKey& key) const {
+        return std::hash<std::string>()(key.text) ^ std::hash<std::string>()(key.style.font) * 31 ^
+               std::hash<float>()(key.style.size) * 17;
+    }
+};
+
+// A list shows many labels alike, and a screen that comes back shows its texts again: each is laid out once.
+engine::TextLayout RememberedLayout(const std::string& text, const TextStyle& style) {
+    static std::unordered_map<LayoutKey, engine::TextLayout, LayoutKeyHash> remembered;
+    LayoutKey key{text, style};
+    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+    if (remembered.size() >= kMostRememberedLayouts) remembered.clear();
+    return remembered.emplace(std::move(key), engine::LayOut(text, style)).first->second;
+}
+
+}  // namespace
 
 const Font* Font::Find(std::string_view name) {
     static std::map<std::string, Font, std::less<>> fonts;
@@ -23,7 +54,7 @@ const Font& Font::Default() {
 struct Label::State {
     const engine::TextLayout& Layout() {
         if (!layout) {
-            layout = engine::LayOut(text, style);
+            layout = RememberedLayout(text, style);
             areGlyphsListed = false;
         }
         return *layout;
