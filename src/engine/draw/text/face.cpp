@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/draw/paint/color_math.h"
@@ -15,21 +16,6 @@ namespace engine {
 namespace {
 
 constexpr float kUsualCapitalHeight = 0.72f;
-
-// The library may render on several threads at once, each with its own face, but it opens and closes one face at a
-// time.
-std::mutex openingMutex;
-
-FT_Face OpenFace(FT_Library library, const std::filesystem::path& file, int indexInFile) {
-    const std::scoped_lock lock(openingMutex);
-    FT_Face face = nullptr;
-    return FT_New_Face(library, file.c_str(), indexInFile, &face) == 0 ? face : nullptr;
-}
-
-void CloseFace(FT_Face face) {
-    const std::scoped_lock lock(openingMutex);
-    FT_Done_Face(face);
-}
 
 // Shared by the faces, so that it ends after the last of them.
 std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
@@ -79,16 +65,19 @@ std::unique_ptr<Face> Face::Open(const std::filesystem::path& file, int indexInF
     opened->library = SharedLibrary();
     opened->file = file;
     opened->indexInFile = indexInFile;
-    opened->face = OpenFace(opened->library.get(), file, indexInFile);
-    if (!opened->face) return nullptr;
+    if (FT_New_Face(opened->library.get(), file.c_str(), indexInFile, &opened->face) != 0) return nullptr;
     if (opened->IsColored() ? FT_Select_Size(opened->face, 0) != 0 : !FT_IS_SCALABLE(opened->face)) return nullptr;
     opened->kerningTable = KerningTable(ReadTable(opened->face, TTAG_GPOS));
     return opened;
 }
 
 Face::~Face() {
-    for (FT_Face spare : spares) CloseFace(spare);
-    if (face) CloseFace(face);
+    for (const Spare& spare : spares) {
+        if (spare.face == face) continue;
+        FT_Done_Face(spare.face);
+        FT_Done_FreeType(spare.library);
+    }
+    if (face) FT_Done_Face(face);
 }
 
 unsigned Face::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
@@ -123,19 +112,27 @@ bool Face::IsColored() const { return FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(f
 GlyphBitmap Face::RenderOutline(unsigned glyph, int pixelsPerEm) { return OutlineOf(face, glyph, pixelsPerEm); }
 
 GlyphBitmap Face::RenderOutlineApart(unsigned glyph, int pixelsPerEm) {
-    FT_Face spare = nullptr;
+    std::optional<Spare> spare;
     {
         const std::scoped_lock lock(sparesMutex);
+        if (!isOwnFaceLent) {
+            isOwnFaceLent = true;
+            spares.push_back({library.get(), face});
+        }
         if (!spares.empty()) {
             spare = spares.back();
             spares.pop_back();
         }
     }
-    if (!spare) spare = OpenFace(library.get(), file, indexInFile);
-    if (!spare) return {};
-    GlyphBitmap bitmap = OutlineOf(spare, glyph, pixelsPerEm);
+    // A library of its own, so that faces are opened on several threads at once: a large font takes a while.
+    if (!spare && FT_Init_FreeType(&spare.emplace().library) != 0) return {};
+    if (!spare->face && FT_New_Face(spare->library, file.c_str(), indexInFile, &spare->face) != 0) {
+        FT_Done_FreeType(spare->library);
+        return {};
+    }
+    GlyphBitmap bitmap = OutlineOf(spare->face, glyph, pixelsPerEm);
     const std::scoped_lock lock(sparesMutex);
-    spares.push_back(spare);
+    spares.push_back(*spare);
     return bitmap;
 }
 

@@ -32,7 +32,8 @@ public:
 
     // A byte of coverage a pixel.
     GlyphBitmap RenderOutline(unsigned glyph, int pixelsPerEm);
-    // The same on any thread, and on several at once: each renders with a face of its own, read from the same file.
+    // The same on several threads at once, while the thread that uses this face waits for them: each renders with a
+    // face of its own, read from the same file, and one of them with this face.
     GlyphBitmap RenderOutlineApart(unsigned glyph, int pixelsPerEm);
     // Premultiplied RGBA, with a clear margin.
     GlyphBitmap RenderColored(unsigned glyph, int margin);
@@ -44,9 +45,15 @@ private:
     std::filesystem::path file;
     int indexInFile = 0;
     FT_FaceRec_* face = nullptr;
+    struct Spare {
+        FT_LibraryRec_* library = nullptr;
+        FT_FaceRec_* face = nullptr;
+    };
+
     // For other threads; none is in two hands at once.
     std::mutex sparesMutex;
-    std::vector<FT_FaceRec_*> spares;
+    std::vector<Spare> spares;
+    bool isOwnFaceLent = false;
     KerningTable kerningTable;
     std::map<unsigned, float> advances;
     std::map<std::pair<unsigned, unsigned>, float> kernings;
