@@ -23,9 +23,9 @@ int64_t Stored(LogState state) { return static_cast<int64_t>(state); }
 
 Sqlite::Database Open(const std::filesystem::path& file) {
     Sqlite::Database database(file, Sqlite::Database::Mode::Write);
-    // Events are added at the end and sent from the start: a small cache serves both, where the usual one would grow
-    // to 2 MB as the queue does while no server takes it.
-    database.Execute("PRAGMA cache_size = -256");
+    // Events are added at the end and sent from the start: the few pages at either end and the way down to them are
+    // all that a cache needs, where the usual one would grow to 2 MB as the queue does while no server takes it.
+    database.Execute("PRAGMA cache_size = -64");
     database.CheckIntegrity();
     database.Execute(kSchema);
     // Fails on a table of another shape.

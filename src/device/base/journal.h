@@ -8,7 +8,9 @@
 // The latest calls that the game made into the device, for tests to read. Safe from any thread.
 namespace device::Journal {
 
-inline constexpr size_t kCapacity = 1024;
+// Enough for the calls of a few screens, and no more: the game makes a dozen calls or so as a level ends, and a journal
+// of a thousand would hold a fifth of a megabyte that nobody reads.
+inline constexpr size_t kCapacity = 256;
 
 struct Entry {
     // "vibrator.vibrate(20)".
