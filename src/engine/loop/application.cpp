@@ -22,14 +22,16 @@ namespace {
 // The heap's defaults suit a server more than a game on a phone: each thread that ever ran at once keeps a heap of its
 // own, and once a large block has been freed, large blocks come from the heap and a free end of many megabytes stays.
 // Here the game's few helper threads share, large blocks such as decoded pictures go back to the system when they are
-// freed, and so does a free end larger than that.
+// freed, and a free end of more than a quarter of a megabyte goes back as soon as it is there: a level's board and
+// effects leave nearly a megabyte free at the end of the heap, which would otherwise stay until the next screen.
 void KeepHeapLean() {
 #ifdef __GLIBC__
     constexpr int kHeaps = 2;
     constexpr int kLargeBlock = 1 << 20;
+    constexpr int kLargeFreeEnd = 1 << 18;
     mallopt(M_ARENA_MAX, kHeaps);
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeFreeEnd);
 #endif
 }
 
