@@ -63,6 +63,8 @@ PrefsFile::Values ReadFromAnyDisk(const fs::path& file) {
 Database OpenForWriting(const fs::path& file) {
     Database database(file, Database::Mode::Write);
     database.Execute("PRAGMA secure_delete = ON");
+    // What is stored is also held in memory, read once at start: the cache needs only the pages that a save changes.
+    database.Execute("PRAGMA cache_size = -64");
     database.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     return database;
 }
