@@ -4,7 +4,9 @@
 
 void GroupWidget::Init(const GroupListing& group) {
     newCategoryMessage->SetActive(false);
-    AddRows(group);
+    entries = group.packages;
+    isHard = group.isHard;
+    pkgWidgets.assign(entries.size(), {});
     ShowTitle(group);
     clearBadge->SetColor(Color::White());
     SetActiveClearBadge(group.isClear);
@@ -14,17 +16,23 @@ void GroupWidget::Init(const GroupListing& group) {
     card->SetLocalY(kHeadRoom - height / 2);
 }
 
-void GroupWidget::AddRows(const GroupListing& group) {
-    for (const auto& [info, state] : group.packages) {
-        const int row = pkgWidgets.size();
-        const auto color = static_cast<PackageWidget::COLOR>(row % 2);
-        auto& widget = TakeFromPool<PackageWidget>(packageTemplate, Object(), {0, GetPackageLocalPosY(row), -0.2f});
-        pkgWidgets.emplace_back(widget);
-        if (info.isHidden)
-            widget.InitForComingSoon(color);
-        else
-            widget.Init(info, state, color, group.isHard);
-    }
+void GroupWidget::ShowRowsWithin(float top, float bottom) {
+    const int first = std::max(0, static_cast<int>(std::ceil(-top / btnGapY)));
+    const int last = std::min(static_cast<int>(entries.size()) - 1, static_cast<int>(std::floor(-bottom / btnGapY)));
+    for (int row = first; row <= last; ++row) ShowRow(row);
+}
+
+PackageWidget& GroupWidget::ShowRow(int row) {
+    if (pkgWidgets[row]) return *pkgWidgets[row];
+    const auto& [info, state] = entries[row];
+    const auto color = static_cast<PackageWidget::COLOR>(row % 2);
+    auto& widget = TakeFromPool<PackageWidget>(packageTemplate, Object(), {0, GetPackageLocalPosY(row), -0.2f});
+    pkgWidgets[row] = widget;
+    if (info.isHidden)
+        widget.InitForComingSoon(color);
+    else
+        widget.Init(info, state, color, isHard);
+    return widget;
 }
 
 void GroupWidget::ShowTitle(const GroupListing& group) {
@@ -42,12 +50,19 @@ void GroupWidget::ShowTitle(const GroupListing& group) {
 void GroupWidget::Release() {
     KSRecycler::Release();
     ReturnToPool(pkgWidgets);
+    entries.clear();
 }
 
-PackageWidget* GroupWidget::GetPackageWidgetByIndex(int packageIndex) const {
-    for (const auto& widget : pkgWidgets)
-        if (widget->Index() == packageIndex) return widget.Get();
-    return nullptr;
+int GroupWidget::RowOf(int packageIndex) const {
+    const auto found = std::ranges::find_if(entries, [&](const GroupListing::Entry& entry) {
+        return !entry.info.isHidden && entry.info.idx == packageIndex;
+    });
+    return found == entries.end() ? -1 : found - entries.begin();
+}
+
+PackageWidget* GroupWidget::GetPackageWidgetByIndex(int packageIndex) {
+    const int row = RowOf(packageIndex);
+    return row == -1 ? nullptr : &ShowRow(row);
 }
 
 Sequence GroupWidget::GetShowBadgeAnimation() {

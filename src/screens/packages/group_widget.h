@@ -19,7 +19,8 @@ struct GroupListing {
     bool isClear = false;
 };
 
-// A card with a group's name and a row for each of its packages. Its origin is the middle of the first row.
+// A card with a group's name and a row for each of its packages. Its origin is the middle of the first row. The card
+// has its full height at once; a row is made only when it is wanted, as it comes into view or is pointed at.
 class GroupWidget : public KSRecycler {
 public:
     static constexpr float btnGapY = 1.8f;
@@ -31,10 +32,13 @@ public:
     void Release() override;
 
     const std::string& Name() const { return nameLabel->Text(); }
-    float GetContentsHeight() const { return btnGapY * pkgWidgets.size(); }
+    float GetContentsHeight() const { return btnGapY * entries.size(); }
     float GetPackageLocalPosY(int i) const { return -btnGapY * i; }
-    bool Contains(int packageIndex) const { return GetPackageWidgetByIndex(packageIndex) != nullptr; }
-    PackageWidget* GetPackageWidgetByIndex(int packageIndex) const;
+    bool Contains(int packageIndex) const { return RowOf(packageIndex) != -1; }
+    // Made if it is not yet; null for a package of another group.
+    PackageWidget* GetPackageWidgetByIndex(int packageIndex);
+    // Makes the rows whose middles lie between the two heights, in the card's own space.
+    void ShowRowsWithin(float top, float bottom);
 
     Vec3 ClearBadgePosition() const { return clearBadge->Position(); }
     void SetActiveClearBadge(bool isActive) { clearBadge->SetActive(isActive); }
@@ -55,8 +59,12 @@ public:
     style::ObjectList tm_chr_Objects, tm_nor_Objects;
 
 private:
-    void AddRows(const GroupListing& group);
     void ShowTitle(const GroupListing& group);
+    int RowOf(int packageIndex) const;
+    PackageWidget& ShowRow(int row);
 
+    std::vector<GroupListing::Entry> entries;
+    bool isHard = false;
+    // One for each entry; null until it is made.
     std::vector<Handle<PackageWidget>> pkgWidgets;
 };

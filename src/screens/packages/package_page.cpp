@@ -10,6 +10,8 @@ constexpr float kLeadIn = GroupWidget::kHeadRoom + 0.45f;
 // From the end of one card's rows to the next card's origin.
 constexpr float kGroupGap = GroupWidget::kHeadRoom + GroupWidget::kFootRoom - GroupWidget::btnGapY + 0.7f;
 constexpr float kEndRoom = 0.9f;
+// Rows are made this far beyond the view's edges.
+constexpr float kRowMargin = 2 * GroupWidget::btnGapY;
 
 struct ListPlace {
     int group = 0, row = 0;
@@ -56,6 +58,7 @@ std::vector<GroupListing> IPackagePage::ListGroups() const {
 
 void IPackagePage::CreateGroupWidgets() {
     ReleaseGroupWidgets();
+    isListing = true;
     const std::vector<GroupListing> groups = ListGroups();
     float y = -kLeadIn;
     for (const GroupListing& group : groups) {
@@ -67,6 +70,23 @@ void IPackagePage::CreateGroupWidgets() {
     scrollArea->SetContentLength(-y - kGroupGap + kEndRoom);
     const ListPlace target = ScrollTarget(groups);
     scrollArea->SetOffset(OffsetOf(target.group, target.row));
+    isListing = false;
+    ShowRowsInView();
+}
+
+void IPackagePage::ShowRowsInView() {
+    if (isListing) return;
+    shownVisibleLength = scrollArea->VisibleLength();
+    const float top = -scrollArea->Offset() + kRowMargin;
+    const float bottom = -scrollArea->Offset() - shownVisibleLength - kRowMargin;
+    for (const auto& group : groupWidgets) {
+        const float y = group->LocalPosition().y;
+        group->ShowRowsWithin(top - y, bottom - y);
+    }
+}
+
+void IPackagePage::OnLateFrame() {
+    if (scrollArea->VisibleLength() != shownVisibleLength) ShowRowsInView();
 }
 
 void IPackagePage::ReleaseGroupWidgets() {

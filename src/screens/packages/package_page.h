@@ -24,6 +24,8 @@ public:
     void MoveScrollToGroupPos(int groupIndex, bool isAnimation = false);
     void PointAtFirstUnclearedPackage();
     void SetTheme(GameUtility::THEME theme);
+    // Makes the rows that are in view or about to be; called whenever the list moves.
+    void ShowRowsInView();
 
     std::string groupTemplate = "GroupWidget";
     Handle<ScrollArea> scrollArea;
@@ -40,9 +42,14 @@ private:
     // Up to the group that holds a hidden package.
     std::vector<GroupListing> ListGroups() const;
     float OffsetOf(int groupIndex, int row) const;
+    // The view may grow without the list moving.
+    void OnLateFrame() override;
 
     std::vector<Handle<GroupWidget>> groupWidgets;
     Tween scrolling;
+    float shownVisibleLength = 0;
+    // While the cards are laid out, the list moves before it reaches its place.
+    bool isListing = false;
 };
 
 class PackageScenePage final : public IPackagePage {

@@ -12,6 +12,7 @@ Page& AddPackagePage(PackageListHandler& handler) {
     SceneObject& root = handler.scrollPage->AddCustomPage();
     Page& page = root.Add<Page>();
     page.scrollArea = AddMenuList(root);
+    page.scrollArea->scrolled.Subscribe(page, [&page] { page.ShowRowsInView(); });
     handler.packagePages.emplace_back(page);
     return page;
 }
