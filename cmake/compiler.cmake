@@ -21,7 +21,16 @@ if(GLYPHWOOD_SANITIZERS)
     add_compile_options(-fsanitize=${GLYPHWOOD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${GLYPHWOOD_SANITIZERS})
+    # A sanitized program carries a record for every check, and as a position-independent program it would also carry
+    # a relocation for each record's pointers, a third of its size. Fixed addresses leave those out, and compressed
+    # line tables keep the build folder within a small disk.
+    add_compile_options(-gz)
+    add_link_options(-no-pie -gz)
 endif()
+
+# Archives that name their members rather than copy them: the build folder keeps each object file once.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 # clang 14 cannot lay out the function-type checks in coroutines, so that one check is off.
 if(GLYPHWOOD_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
