@@ -56,9 +56,11 @@ std::vector<Run> FindRuns(const Data::Level& level, const WWTrie& words) {
     return found;
 }
 
-// Read from either end.
+// Read from either end. The iterator form, since clang cannot search through a reversed view of libstdc++ 12.
 bool IsInside(const Tiles& part, const Tiles& whole) {
-    return !std::ranges::search(whole, part).empty() || !std::ranges::search(whole, part | std::views::reverse).empty();
+    if (part.empty()) return false;
+    return std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end() ||
+           std::search(whole.begin(), whole.end(), part.rbegin(), part.rend()) != whole.end();
 }
 
 }  // namespace
