@@ -24,6 +24,9 @@ namespace {
 // Here the game's few helper threads share, large blocks such as decoded pictures go back to the system when they are
 // freed, and a free end of more than a quarter of a megabyte goes back as soon as it is there: a level's board and
 // effects leave nearly a megabyte free at the end of the heap, which would otherwise stay until the next screen.
+// The limit on heaps holds only for threads that first allocate after it is set, so it is set as the program loads,
+// before a host that opens its window or starts its threads ahead of the engine: a graphics driver's threads alone
+// would otherwise each keep a heap of their own, and fragment a little more with every level.
 void KeepHeapLean() {
 #ifdef __GLIBC__
     constexpr int kHeaps = 2;
@@ -34,6 +37,8 @@ void KeepHeapLean() {
     mallopt(M_TRIM_THRESHOLD, kLargeFreeEnd);
 #endif
 }
+
+[[maybe_unused]] const bool isHeapLean = (KeepHeapLean(), true);
 
 using Application::Reachability;
 
@@ -92,7 +97,6 @@ void engine::StartApplication(const EngineOptions& options) {
     requestedExit = kNoExit;
     // A peer that hangs up fails its transfer, not the game.
     std::signal(SIGPIPE, SIG_IGN);
-    KeepHeapLean();
 }
 
 void engine::QuitOnSignals() {
