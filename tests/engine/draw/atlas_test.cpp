@@ -53,9 +53,10 @@ protected:
 
     Sprite& Show(int number) { return Put<Sprite>(UpperHalfOf(number) - Vec2(0, 0.25f), NameOf(number)); }
 
-    static engine::TextureId PageOf(int number) {
-        return engine::Atlas::PicturesOf(*engine::Atlas::Find(NameOf(number))).whole.texture;
+    static const engine::Picture& PictureOf(int number) {
+        return engine::Atlas::PicturesOf(*engine::Atlas::Find(NameOf(number))).whole;
     }
+    static engine::TextureId PageOf(int number) { return PictureOf(number).texture; }
 
     // Each in its own colour.
     void ShowAll(int count) {
@@ -72,12 +73,14 @@ protected:
         std::vector<Sprite*> shown;
         for (int number = 0; number < kPerPage; ++number) shown.push_back(&Show(number));
         firstPage = PageOf(0);
+        firstPlace = PictureOf(0).uvOrigin;
         Capture::Window();
         for (Sprite* sprite : shown) sprite->Object().SetActive(false);
         Capture::Window();
     }
 
     engine::TextureId firstPage;
+    Vec2 firstPlace;
 };
 
 }  // namespace
@@ -90,6 +93,16 @@ TEST_F(SharedPages, AFullPageGivesTheRoomOfSpritesUnseenForAWhileAndTheyAreMadeA
     EXPECT_EQ(PageOf(kPerPage), firstPage);
 
     ShowAll(kPerPage + 1);
+}
+
+// Where a sprite goes shows at its edges, so the same play must put it in the same place, wherever the sprites lie in
+// memory.
+TEST_F(SharedPages, SpritesUnseenEquallyLongGiveTheirRoomInTheOrderOfTheirNames) {
+    ShowAndHideAPage();
+    RunFor(3);
+    Show(kPerPage);
+    Capture::Window();
+    EXPECT_EQ(PictureOf(kPerPage).uvOrigin, firstPlace);
 }
 
 TEST_F(SharedPages, SpritesSeenAMomentAgoKeepTheirRoom) {

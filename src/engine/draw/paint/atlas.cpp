@@ -109,14 +109,24 @@ void GiveRoomBack(const AtlasSprite* sprite) {
     bySprite.erase(found);
 }
 
+// Sprites last seen together go by name. The table's own order follows where they lie in memory, and what goes first
+// decides where later sprites are put, which shows at their edges: the same play must draw the same pixels.
+template <typename When>
+using InTurn = std::map<std::pair<When, std::string_view>, const AtlasSprite*>;
+
+template <typename When>
+void AddInTurn(InTurn<When>& turns, When when, const AtlasSprite* sprite) {
+    turns.emplace(std::pair(when, std::string_view(sprite->file)), sprite);
+}
+
 void MakeRoomFor(int width, int height) {
     auto& [shared, bySprite, frame] = TheUploads();
     if (shared.HasRoomFor(width, height)) return;
-    std::multimap<double, const AtlasSprite*> unseenLongestFirst;
+    InTurn<double> unseenLongestFirst;
     for (const auto& [sprite, upload] : bySprite)
         if (upload.shelved && IsIdleFor(upload, kShortestIdleSeconds))
-            unseenLongestFirst.emplace(upload.lastSeen, sprite);
-    for (const auto& [lastSeen, sprite] : unseenLongestFirst) {
+            AddInTurn(unseenLongestFirst, upload.lastSeen, sprite);
+    for (const auto& [turn, sprite] : unseenLongestFirst) {
         if (shared.HasRoomFor(width, height)) return;
         GiveRoomBack(sprite);
     }
@@ -241,15 +251,16 @@ const Image& Atlas::PixelsOf(const AtlasSprite& sprite) {
 void Atlas::EndFrame() {
     auto& [shared, bySprite, frame] = TheUploads();
     std::vector<const AtlasSprite*> longIdle;
-    std::multimap<int, const AtlasSprite*, std::greater<>> idleByRecency;
+    // The latest first.
+    InTurn<int> idleByRecency;
     for (const auto& [sprite, upload] : bySprite) {
         if (upload.shelved && IsIdleFor(upload, kLongestIdleSeconds)) longIdle.push_back(sprite);
-        if (upload.ownTexture && upload.lastFrame != frame) idleByRecency.emplace(upload.lastFrame, sprite);
+        if (upload.ownTexture && upload.lastFrame != frame) AddInTurn(idleByRecency, -upload.lastFrame, sprite);
     }
     for (const AtlasSprite* sprite : longIdle) GiveRoomBack(sprite);
 
     size_t keptBytes = 0;
-    for (const auto& [lastFrame, sprite] : idleByRecency) {
+    for (const auto& [turn, sprite] : idleByRecency) {
         const size_t bytes = size_t(sprite->width) * sprite->height * kBytesPerPixel;
         // The latest stays whatever its size: it may be only blinking.
         if (keptBytes == 0 || keptBytes + bytes <= kMostIdleBytes)

@@ -29,6 +29,7 @@ struct AtlasPictures {
 // The sprites that the build has drawn. Each is read when it is first painted, and after that only the graphics driver
 // holds its pixels. Small ones share pages, and give their room back once they have been unseen for a while; a large
 // one has a texture to itself, for as long as there is room. A sprite that has lost its room is read again when shown.
+// Of those unseen equally long, the first by name goes first, so that the same play puts each in the same place.
 namespace Atlas {
 
 const AtlasSprite* Find(std::string_view name);
