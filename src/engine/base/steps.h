@@ -26,6 +26,9 @@ void ClosePrefs();
 
 // Advances the transfers and calls back those that have finished.
 void PumpTransfers();
+// Advances them until all have finished, for at most that long in real time, or the longer time when one has been
+// sent since the last call. PumpTransfers calls them back.
+void AwaitTransfers(double seconds, double secondsForNew);
 // Without calling back.
 void AbortAllTransfers();
 

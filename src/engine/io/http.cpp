@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/base/steps.h"
@@ -20,6 +21,8 @@ struct Http::Transfer::State {
     std::function<void(const Response&)> onDone;
     Response response;
     bool isDone = false;
+    // A frame has waited for it.
+    bool isAwaited = false;
     float downloadProgress = 0;
     float uploadProgress = 0;
 
@@ -191,6 +194,20 @@ void engine::PumpTransfers() {
         if (!transfer->isDone) continue;
         std::erase(transfers, transfer);
         RunGuarded([&] { CallIfSet(std::exchange(transfer->onDone, {}), transfer->response); });
+    }
+}
+
+void engine::AwaitTransfers(double seconds, double secondsForNew) {
+    const bool isAnyNew = std::ranges::any_of(transfers, [](const auto& transfer) { return !transfer->isAwaited; });
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(isAnyNew ? secondsForNew : seconds);
+    for (const auto& transfer : transfers) transfer->isAwaited = true;
+    while (!transfers.empty()) {
+        EndAnsweredTransfers();
+        if (std::ranges::all_of(transfers, [](const auto& transfer) { return transfer->isDone; })) return;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
     }
 }
 

@@ -25,6 +25,8 @@ namespace {
 
 // How often a minimised window looks whether it is wanted again.
 constexpr int kMinimisedRate = 10;
+// Without a window, for the answer to a request just sent, in real time.
+constexpr double kLongestFirstWait = 0.25;
 
 constexpr void (*kFrameSteps[])() = {AdvanceTime,
                                      RunPostedActions,
@@ -132,8 +134,10 @@ void Engine::Step() {
     if (window) RunGuarded([&] { window->Present(); });
     RunGuarded(CommitPrefsIfDue);
 
-    // A server answers in real time, so the virtual clock must not race on to the time-out.
-    if (!window && Http::TransfersInFlight() > 0) state->pacer.AwaitNextFrame(kVirtualFrameRate);
+    // A server answers in real time. Before the next frame the transfers under way get a moment to end: a frame's
+    // worth, so that the virtual clock does not race on to a time-out, and longer for one just sent, so that an answer
+    // from this machine reaches the game in the same frame in every run, however busy the machine is.
+    if (!window && Http::TransfersInFlight() > 0) AwaitTransfers(1.0 / kVirtualFrameRate, kLongestFirstWait);
 }
 
 int Engine::Run() {
