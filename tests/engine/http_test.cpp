@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/frames.h"
 #include "support/loopback_server.h"
 
@@ -86,6 +89,22 @@ TEST(Http, AStalledTransferShowsItsProgressAndCanBeAborted) {
     test::RunFrames(3);
     EXPECT_EQ(outcomes, std::vector{Failure::Aborted});
     EXPECT_EQ(Http::TransfersInFlight(), 0);
+}
+
+// Without a window the frames wait for it: how far the game has got when an answer comes must not depend on how busy
+// the machine is.
+TEST(Http, AnAnswerThatTakesAWhileComesInTheFrameAfterTheRequest) {
+    LoopbackServer server;
+    server.Answer("/busy", [](const auto&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return LoopbackServer::Reply{.body = "done"};
+    });
+    std::optional<std::string> answer;
+    Http::Send({.url = server.Url("/busy")}, [&](const Http::Response& response) { answer = response.body; });
+    test::RunFrames(1);
+    EXPECT_FALSE(answer);
+    test::RunFrames(1);
+    EXPECT_EQ(answer, "done");
 }
 
 TEST(Http, EscapesText) {
