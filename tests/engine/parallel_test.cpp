@@ -39,4 +39,35 @@ TEST(InParallel, PassesOnAFailureOnceTheOthersHaveEnded) {
     EXPECT_EQ(ended, 39);
 }
 
+TEST(InBackground, GoesOnWhileTheCallerDoesOtherWorkAndPassesOnAFailure) {
+    std::atomic<int> calls = 0;
+    std::atomic<bool> isCallerBusy = true;
+    std::atomic<int> whileBusy = 0;
+    engine::InBackground work(50, [&](size_t index) {
+        whileBusy += isCallerBusy ? 1 : 0;
+        ++calls;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (index == 7) throw std::runtime_error("broken");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    isCallerBusy = false;
+    EXPECT_THROW(work.Finish(), std::runtime_error);
+    EXPECT_EQ(calls, 50);
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(whileBusy, 0);
+    }
+    EXPECT_NO_THROW(work.Finish());
+}
+
+TEST(InBackground, WaitsForItsCallsWhenItGoesUnfinished) {
+    std::vector<int> done(20, 0);
+    {
+        const engine::InBackground work(done.size(), [&](size_t index) {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            done[index] = 1;
+        });
+    }
+    EXPECT_THAT(done, testing::Each(1));
+}
+
 }  // namespace

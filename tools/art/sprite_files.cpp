@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@ namespace art {
 namespace {
 
 constexpr int CompressionLevel = 9;
+constexpr std::size_t BytesPerBand = 256 << 10;
 constexpr int FewestPixelsToHalve = 1024 * 1024;
 
 bool HasHalf(const Image& image) { return image.width * image.height >= FewestPixelsToHalve; }
@@ -21,12 +23,21 @@ void WriteFile(const fs::path& path, const std::string& content) {
 }
 
 // Zstandard unpacks several times as fast as PNG, which lets the game read a sprite in the frame that first shows it.
+// A large one is packed in bands of rows, each a frame of its own, which the game unpacks side by side.
 std::string Compressed(const Image& image) {
     const auto bytes = image.Rgba(Alpha::Premultiplied);
-    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
-    const std::size_t size = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), CompressionLevel);
-    if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
-    return packed.substr(0, size);
+    const std::size_t rowBytes = std::size_t(image.width) * 4;
+    const std::size_t bandBytes = std::max<std::size_t>(1, BytesPerBand / rowBytes) * rowBytes;
+    std::string packed;
+    for (std::size_t start = 0; start < bytes.size(); start += bandBytes) {
+        const std::size_t length = std::min(bandBytes, bytes.size() - start);
+        std::string band(ZSTD_compressBound(length), '\0');
+        const std::size_t size =
+            ZSTD_compress(band.data(), band.size(), bytes.data() + start, length, CompressionLevel);
+        if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+        packed.append(band, 0, size);
+    }
+    return packed;
 }
 
 }  // namespace

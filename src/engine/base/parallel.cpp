@@ -8,24 +8,27 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
-namespace {
 
-constexpr size_t kMostHelpers = 7;
-
-struct Job {
+struct ParallelJob {
     const std::function<void(size_t)>& work;
     const size_t count;
     std::atomic<size_t> next = 0;
     // Guarded by the helpers' mutex.
     int helping = 0;
     std::exception_ptr failure;
+    bool isQueued = false;
 };
 
+namespace {
+
+constexpr size_t kMostHelpers = 7;
+
 // Stops at the first exception; the others go on taking the rest.
-std::exception_ptr TakeTurns(Job& job) {
+std::exception_ptr TakeTurns(ParallelJob& job) {
     try {
         for (size_t index; (index = job.next++) < job.count;) job.work(index);
     } catch (...) {
@@ -35,7 +38,8 @@ std::exception_ptr TakeTurns(Job& job) {
 }
 
 // Threads that wait for work, so that a frame which needs them does not pay for starting them. Several jobs may be
-// under way at once, each helped in the order in which they came.
+// under way at once, the latest helped first: a job started while others run is mostly one that a call of theirs, or
+// the thread that started them, waits for first.
 class Helpers {
 public:
     static Helpers& Shared() {
@@ -52,20 +56,25 @@ public:
         for (std::thread& thread : threads) thread.join();
     }
 
-    void Run(Job& job) {
+    void Start(ParallelJob& job) {
         {
             const std::scoped_lock lock(mutex);
             StartThreads();
             jobs.push_back(&job);
+            job.isQueued = true;
         }
         wake.notify_all();
-        std::exception_ptr failure = TakeTurns(job);
+    }
 
+    // Takes part in what is left, and returns the first failure once all calls have ended.
+    std::exception_ptr Finish(ParallelJob& job) {
+        std::exception_ptr failure = TakeTurns(job);
+        if (!job.isQueued) return failure;
         std::unique_lock lock(mutex);
         std::erase(jobs, &job);
+        job.isQueued = false;
         ended.wait(lock, [&] { return job.helping == 0; });
-        if (!failure) failure = job.failure;
-        if (failure) std::rethrow_exception(failure);
+        return failure ? failure : job.failure;
     }
 
 private:
@@ -83,7 +92,7 @@ private:
         while (true) {
             wake.wait(lock, [&] { return isStopping || !jobs.empty(); });
             if (isStopping) return;
-            Job& job = *jobs.front();
+            ParallelJob& job = *jobs.back();
             ++job.helping;
             lock.unlock();
             const std::exception_ptr failure = TakeTurns(job);
@@ -98,7 +107,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake, ended;
-    std::deque<Job*> jobs;
+    std::deque<ParallelJob*> jobs;
     bool isStopping = false;
     std::vector<std::thread> threads;
 };
@@ -106,12 +115,25 @@ private:
 }  // namespace
 
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
-    Job job{work, count};
-    if (count < 2) {
-        if (const std::exception_ptr failure = TakeTurns(job)) std::rethrow_exception(failure);
-        return;
-    }
-    Helpers::Shared().Run(job);
+    ParallelJob job{work, count};
+    if (count >= 2) Helpers::Shared().Start(job);
+    if (const std::exception_ptr failure = Helpers::Shared().Finish(job)) std::rethrow_exception(failure);
+}
+
+InBackground::InBackground(size_t count, std::function<void(size_t)> work)
+    : work(std::move(work)), job(std::make_unique<ParallelJob>(this->work, count)) {
+    // One call is made by Finish alone, which saves waking the helpers.
+    if (count >= 2) Helpers::Shared().Start(*job);
+}
+
+InBackground::~InBackground() {
+    if (job) Helpers::Shared().Finish(*job);
+}
+
+void InBackground::Finish() {
+    if (!job) return;
+    const std::exception_ptr failure = Helpers::Shared().Finish(*std::exchange(job, nullptr));
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace engine

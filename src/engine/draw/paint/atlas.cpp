@@ -3,14 +3,12 @@
 #include <fmt/format.h>
 #include <zstd.h>
 
-#include <future>
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <system_error>
 #include <unordered_map>
 
 #include "engine/base/console.h"
-#include "engine/base/parallel.h"
 #include "engine/draw/paint/color_math.h"
 #include "engine/draw/paint/shelves.h"
 #include "engine/io/resources.h"
@@ -80,12 +78,42 @@ Uploads& TheUploads() {
     return uploads;
 }
 
+// Where one of the Zstandard frames that a file of pixels is made of lies, and where its pixels go.
+struct PackedPart {
+    std::string_view packed;
+    size_t at, size;
+};
+
+// Empty when the frames do not make up exactly that many bytes.
+std::vector<PackedPart> PartsOf(std::string_view packed, size_t byteCount) {
+    std::vector<PackedPart> parts;
+    size_t unpacked = 0;
+    while (!packed.empty()) {
+        const size_t length = ZSTD_findFrameCompressedSize(packed.data(), packed.size());
+        const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+        if (ZSTD_isError(length) || size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR ||
+            size > byteCount - unpacked)
+            return {};
+        parts.push_back({packed.substr(0, length), unpacked, size_t(size)});
+        packed.remove_prefix(length);
+        unpacked += size;
+    }
+    if (unpacked != byteCount) return {};
+    return parts;
+}
+
+// A large picture is packed in bands of rows, which are unpacked side by side.
 Image ReadPixels(const AtlasSprite& sprite) {
     const std::string packed = Resources::Require(sprite.file);
     Image image(sprite.width, sprite.height);
     auto& bytes = image.Bytes();
-    if (bytes.empty() || ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size()) != bytes.size())
-        throw Resources::Missing(sprite.file);
+    const std::vector<PackedPart> parts = PartsOf(packed, bytes.size());
+    std::atomic<bool> isWhole = !parts.empty();
+    InParallel(parts.size(), [&](size_t index) {
+        const auto& [part, at, size] = parts[index];
+        if (ZSTD_decompress(&bytes[at], size, part.data(), part.size()) != size) isWhole = false;
+    });
+    if (!isWhole) throw Resources::Missing(sprite.file);
     return image;
 }
 
@@ -143,12 +171,18 @@ void Shelve(const Image& padded, Upload& upload) {
 
 bool IsShared(const AtlasSprite& sprite) { return std::max(sprite.width, sprite.height) <= kLongestSharedSide; }
 
+}  // namespace
+
 // A sprite's pixels and what is known of them, as they go to the graphics driver.
-struct Unpacked {
+struct Atlas::Unpacked {
     // With the margin around it, when it goes on a shared page.
     Image pixels;
     PixelTraits whole, middle;
 };
+
+namespace {
+
+using Atlas::Unpacked;
 
 // Touches nothing but the sprite's file, so that it may run on any thread.
 Unpacked Unpack(const AtlasSprite& sprite) {
@@ -212,34 +246,37 @@ const AtlasPictures& Atlas::PicturesOf(const AtlasSprite& sprite) {
     return found->second.pictures;
 }
 
-void Atlas::Prepare(std::span<const AtlasSprite* const> sprites, const std::function<void()>& meanwhile) {
-    auto& bySprite = TheUploads().bySprite;
+namespace {
+
+std::vector<const AtlasSprite*> MissingOf(std::span<const AtlasSprite* const> sprites) {
+    const auto& bySprite = TheUploads().bySprite;
     std::vector<const AtlasSprite*> missing;
     std::set<const AtlasSprite*> listed;
     for (const AtlasSprite* sprite : sprites)
         if (!bySprite.contains(sprite) && listed.insert(sprite).second) missing.push_back(sprite);
+    return missing;
+}
 
-    std::vector<std::optional<Unpacked>> unpacked(missing.size());
-    const auto unpackAll = [&] {
-        InParallel(missing.size(), [&](size_t index) {
-            try {
-                unpacked[index] = Unpack(*missing[index]);
-            } catch (const std::exception&) {
-                // Painting it reads it again, and reports the fault where it shows.
-            }
-        });
-    };
-    // Declared after what it fills, so that it is waited for before that goes.
-    std::future<void> unpacking;
-    try {
-        if (!missing.empty()) unpacking = std::async(std::launch::async, unpackAll);
-    } catch (const std::system_error&) {
-        unpackAll();
-    }
-    meanwhile();
-    if (unpacking.valid()) unpacking.get();
+}  // namespace
+
+Atlas::Preparation::Preparation(std::span<const AtlasSprite* const> sprites)
+    : missing(MissingOf(sprites)), unpacked(missing.size()), unpacking(missing.size(), [this](size_t index) {
+          try {
+              unpacked[index] = Unpack(*missing[index]);
+          } catch (const std::exception&) {
+              // Painting it reads it again, and reports the fault where it shows.
+          }
+      }) {}
+
+Atlas::Preparation::~Preparation() = default;
+
+void Atlas::Preparation::Finish() {
+    unpacking.Finish();
+    auto& bySprite = TheUploads().bySprite;
     for (size_t index = 0; index < missing.size(); ++index)
-        if (unpacked[index]) bySprite.emplace(missing[index], Load(*missing[index], *unpacked[index]));
+        if (unpacked[index] && !bySprite.contains(missing[index]))
+            bySprite.emplace(missing[index], Load(*missing[index], *unpacked[index]));
+    unpacked.clear();
 }
 
 const Image& Atlas::PixelsOf(const AtlasSprite& sprite) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <span>
 
+#include "engine/base/parallel.h"
 #include "engine/draw/paint/picture.h"
 #include "engine/draw/sprite.h"
 
@@ -38,9 +38,26 @@ const AtlasSprite* FindOrReport(std::string_view name);
 
 // Good until the frame ends.
 const AtlasPictures& PicturesOf(const AtlasSprite& sprite);
-// Reads those of the sprites that are new on other threads, while this one does what it is given meanwhile, and then
-// hands them to the graphics driver in the order in which they come.
-void Prepare(std::span<const AtlasSprite* const> sprites, const std::function<void()>& meanwhile);
+
+struct Unpacked;
+
+// Reads those of the sprites that are new on the helper threads from the moment it is made, while this one goes on;
+// Finish hands them to the graphics driver in the order in which they come.
+class Preparation {
+public:
+    explicit Preparation(std::span<const AtlasSprite* const> sprites);
+    Preparation(const Preparation&) = delete;
+    ~Preparation();
+
+    void Finish();
+
+private:
+    std::vector<const AtlasSprite*> missing;
+    std::vector<std::optional<Unpacked>> unpacked;
+    // Declared after what it fills, so that it is waited for before that goes.
+    InBackground unpacking;
+};
+
 // With straight alpha.
 const Image& PixelsOf(const AtlasSprite& sprite);
 

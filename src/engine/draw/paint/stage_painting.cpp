@@ -65,7 +65,12 @@ void PaintStage(const Camera& camera, Painter& painter) {
         painter.Begin(item.drawable->Object().WorldMatrix(), item.inherited.opacity, item.inherited.clip);
         item.drawable->ListSprites(painter, sprites);
     }
-    Atlas::Prepare(sprites, [&] { GlyphAtlas::Prepare(glyphs); });
+    // The helpers read the sprites first, as they came later, and go on with the glyphs while this thread hands the
+    // sprites to the graphics driver.
+    GlyphAtlas::Preparation newGlyphs(glyphs);
+    Atlas::Preparation newSprites(sprites);
+    newSprites.Finish();
+    newGlyphs.Finish();
     for (const Item& item : items) {
         painter.Begin(item.drawable->Object().WorldMatrix(), item.inherited.opacity, item.inherited.clip);
         item.drawable->Paint(painter);

@@ -50,22 +50,35 @@ const GlyphPicture& GlyphAtlas::PictureOf(Glyph glyph) {
     return entry->second;
 }
 
-void GlyphAtlas::Prepare(std::span<const Glyph> glyphs) {
-    auto& [fields, colors, pictures] = TheUploads();
+namespace {
+
+// Coloured glyphs are few and cheap, and are made as they are painted.
+std::vector<Glyph> MissingOf(std::span<const Glyph> glyphs) {
+    const auto& pictures = TheUploads().pictures;
     std::vector<Glyph> missing;
     std::set<Glyph> listed;
     for (const Glyph& glyph : glyphs)
         if (!glyph.face->IsColored() && !pictures.contains(glyph) && listed.insert(glyph).second)
             missing.push_back(glyph);
-    if (missing.size() < 2) return;
+    // One is made as it is painted, which spares waking the helpers.
+    if (missing.size() < 2) missing.clear();
+    return missing;
+}
 
-    std::vector<GlyphBitmap> bitmaps(missing.size());
-    InParallel(missing.size(), [&](size_t index) {
-        const Glyph& glyph = missing[index];
-        bitmaps[index] = DistanceField::From(glyph.face->RenderOutlineApart(glyph.index, kFieldPixelsPerEm));
-    });
+}  // namespace
+
+GlyphAtlas::Preparation::Preparation(std::span<const Glyph> glyphs)
+    : missing(MissingOf(glyphs)), bitmaps(missing.size()), making(missing.size(), [this](size_t index) {
+          const Glyph& glyph = missing[index];
+          bitmaps[index] = DistanceField::From(glyph.face->RenderOutlineApart(glyph.index, kFieldPixelsPerEm));
+      }) {}
+
+void GlyphAtlas::Preparation::Finish() {
+    making.Finish();
+    auto& [fields, colors, pictures] = TheUploads();
     for (size_t index = 0; index < missing.size(); ++index)
-        pictures.emplace(missing[index], Shelve(bitmaps[index], fields));
+        if (!pictures.contains(missing[index])) pictures.emplace(missing[index], Shelve(bitmaps[index], fields));
+    bitmaps.clear();
 }
 
 void GlyphAtlas::ReleasePages() { TheUploads() = {}; }

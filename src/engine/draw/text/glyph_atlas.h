@@ -2,8 +2,10 @@
 
 #include <span>
 
+#include "engine/base/parallel.h"
 #include "engine/draw/paint/picture.h"
 #include "engine/draw/text/face.h"
+#include "engine/draw/text/glyph_bitmap.h"
 
 namespace engine {
 
@@ -21,9 +23,22 @@ namespace GlyphAtlas {
 constexpr int kRim = 2;
 
 const GlyphPicture& PictureOf(Glyph glyph);
-// Makes the pictures that these glyphs lack yet, on several threads at once, and packs them in the order in which
-// they come.
-void Prepare(std::span<const Glyph> glyphs);
+
+// Makes the pictures that these glyphs lack yet on the helper threads from the moment it is made, while this one goes
+// on; Finish packs them in the order in which they come.
+class Preparation {
+public:
+    explicit Preparation(std::span<const Glyph> glyphs);
+
+    void Finish();
+
+private:
+    std::vector<Glyph> missing;
+    std::vector<GlyphBitmap> bitmaps;
+    // Declared after what it fills, so that it is waited for before that goes.
+    InBackground making;
+};
+
 // Before the graphics context ends.
 void ReleasePages();
 
