@@ -1,10 +1,12 @@
 #include "engine/io/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/steps.h"
 #include "engine/base/strings.h"
@@ -36,6 +38,65 @@ namespace {
 using State = Http::Transfer::State;
 
 constexpr long kMaxRedirects = 16;
+
+// libcurl, opened for the first request rather than linked: linked, it and the score of libraries that it needs would
+// be loaded at every start, and would make each symbol that is looked up after them, such as the graphics driver's,
+// slower to find.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+};
+
+std::optional<Curl> OpenCurl() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return std::nullopt;
+    Curl curl{};
+    bool isWhole = true;
+    const auto find = [&]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        isWhole = isWhole && function;
+    };
+    find(curl.global_init, "curl_global_init");
+    find(curl.multi_init, "curl_multi_init");
+    find(curl.multi_cleanup, "curl_multi_cleanup");
+    find(curl.multi_perform, "curl_multi_perform");
+    find(curl.multi_poll, "curl_multi_poll");
+    find(curl.multi_info_read, "curl_multi_info_read");
+    find(curl.multi_add_handle, "curl_multi_add_handle");
+    find(curl.multi_remove_handle, "curl_multi_remove_handle");
+    find(curl.easy_init, "curl_easy_init");
+    find(curl.easy_cleanup, "curl_easy_cleanup");
+    find(curl.easy_setopt, "curl_easy_setopt");
+    find(curl.easy_getinfo, "curl_easy_getinfo");
+    find(curl.easy_strerror, "curl_easy_strerror");
+    find(curl.slist_append, "curl_slist_append");
+    find(curl.slist_free_all, "curl_slist_free_all");
+    if (isWhole) return curl;
+    dlclose(library);
+    return std::nullopt;
+}
+
+// Null when the system has no libcurl.
+const Curl* TheCurl() {
+    static const std::optional<Curl> curl = OpenCurl();
+    return curl ? &*curl : nullptr;
+}
+
+// Only once TheCurl has been found.
+const Curl& Lib() { return *TheCurl(); }
 
 // Made for the first request: a game without servers never pays for it.
 CURLM* multi = nullptr;
@@ -74,32 +135,33 @@ bool BreaksLine(const Http::Fields::value_type& header) {
 
 curl_slist* HeaderLines(const Http::Fields& headers) {
     // A name without a value keeps libcurl from adding that header by itself.
-    curl_slist* lines = curl_slist_append(curl_slist_append(nullptr, "Expect:"), "Content-Type:");
+    curl_slist* lines = Lib().slist_append(Lib().slist_append(nullptr, "Expect:"), "Content-Type:");
     for (const auto& [name, value] : headers)
-        lines = curl_slist_append(lines, (value.empty() ? name + ';' : name + ": " + value).c_str());
+        lines = Lib().slist_append(lines, (value.empty() ? name + ';' : name + ": " + value).c_str());
     return lines;
 }
 
 void SetMethod(CURL* easy, const Http::Request& request) {
-    if (request.method == Http::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    if (request.method == Http::Method::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
-    if (!request.verb.empty()) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
+    if (request.method == Http::Method::Head) Lib().easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (request.method == Http::Method::Put) Lib().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (!request.verb.empty()) Lib().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
     if (request.method == Http::Method::Put || request.method == Http::Method::Post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        Lib().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        Lib().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     }
 }
 
 void EndAnsweredTransfers() {
+    if (!multi) return;
     int ignored = 0;
-    curl_multi_perform(multi, &ignored);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &ignored)) {
+    Lib().multi_perform(multi, &ignored);
+    while (const CURLMsg* message = Lib().multi_info_read(multi, &ignored)) {
         State* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Lib().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         switch (const CURLcode result = message->data.result) {
             case CURLE_OK: transfer->End(Failure::None); break;
             case CURLE_OPERATION_TIMEDOUT: transfer->End(Failure::Timeout, "Request timeout"); break;
-            default: transfer->End(Failure::Network, curl_easy_strerror(result));
+            default: transfer->End(Failure::Network, Lib().easy_strerror(result));
         }
     }
 }
@@ -108,38 +170,38 @@ void EndAnsweredTransfers() {
 
 void State::Start(CURLM* transport) {
     multi = transport;
-    easy = curl_easy_init();
+    easy = Lib().easy_init();
     headerLines = HeaderLines(request.headers);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_URL, Strings::Replace(request.url, " ", "%20").c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(request.timeoutSeconds * 1000)));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Lib().easy_setopt(easy, CURLOPT_PRIVATE, this);
+    Lib().easy_setopt(easy, CURLOPT_URL, Strings::Replace(request.url, " ", "%20").c_str());
+    Lib().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Lib().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Lib().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Lib().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    Lib().easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);
+    Lib().easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(request.timeoutSeconds * 1000)));
+    Lib().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name look-up that hangs.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    Lib().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    Lib().easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    Lib().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    Lib().easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+    Lib().easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    Lib().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    Lib().easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    Lib().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     SetMethod(easy, request);
-    curl_multi_add_handle(multi, easy);
+    Lib().multi_add_handle(multi, easy);
 }
 
 void State::End(Failure failure, std::string error) {
     if (std::exchange(isDone, true)) return;
     long status = 0;
     if (easy) {
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(std::exchange(easy, nullptr));
-        curl_slist_free_all(std::exchange(headerLines, nullptr));
+        Lib().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Lib().multi_remove_handle(multi, easy);
+        Lib().easy_cleanup(std::exchange(easy, nullptr));
+        Lib().slist_free_all(std::exchange(headerLines, nullptr));
     }
     response.failure = failure;
     if (failure == Failure::None) {
@@ -167,11 +229,13 @@ Http::Transfer Http::Send(Request request, std::function<void(const Response&)> 
     const auto transfer = transfers.emplace_back(std::make_shared<State>());
     transfer->request = std::move(request);
     transfer->onDone = std::move(onDone);
-    if (!multi) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    if (!multi && TheCurl()) {
+        Lib().global_init(CURL_GLOBAL_DEFAULT);
+        multi = Lib().multi_init();
     }
-    if (std::ranges::any_of(transfer->request.headers, BreaksLine))
+    if (!multi)
+        transfer->End(Failure::Network, "libcurl cannot be loaded");
+    else if (std::ranges::any_of(transfer->request.headers, BreaksLine))
         transfer->End(Failure::Network, "A header contains a line break");
     else
         transfer->Start(multi);
@@ -207,7 +271,7 @@ void engine::AwaitTransfers(double seconds, double secondsForNew) {
         if (std::ranges::all_of(transfers, [](const auto& transfer) { return transfer->isDone; })) return;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return;
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        Lib().multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
     }
 }
 
@@ -216,5 +280,5 @@ void engine::AbortAllTransfers() {
         Http::Transfer(transfer).Abort();
         transfer->onDone = {};
     }
-    if (multi) curl_multi_cleanup(std::exchange(multi, nullptr));
+    if (multi) Lib().multi_cleanup(std::exchange(multi, nullptr));
 }
