@@ -77,3 +77,20 @@ TEST_F(ShelvesTest, APageThatHoldsNothingMoreIsReleased) {
     EXPECT_EQ(&Add().page, &places[0].page);
     EXPECT_EQ(&Add().page, &places.back().page);
 }
+
+TEST_F(ShelvesTest, TheSparePageTakesTheFirstPictureThatFindsNoRoom) {
+    shelves.MakeSpare();
+    ASSERT_TRUE(shelves.HasSpare());
+    EXPECT_EQ(shelves.PageCount(), 0u);
+    const std::vector<Shelves::Place> places = Fill(kPerPage);
+    EXPECT_FALSE(shelves.HasSpare());
+    EXPECT_EQ(shelves.PageCount(), 1u);
+
+    // A page that holds nothing more is kept as the spare, and is the next one to open.
+    const GlTexture* const page = &places[0].page;
+    for (const Shelves::Place& place : places) shelves.Remove(place);
+    EXPECT_EQ(shelves.PageCount(), 0u);
+    EXPECT_TRUE(shelves.HasSpare());
+    EXPECT_EQ(&Add().page, page);
+    EXPECT_FALSE(shelves.HasSpare());
+}

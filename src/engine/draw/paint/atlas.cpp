@@ -43,6 +43,7 @@ struct Uploads {
     Shelves shared{GlTexture::Format::Rgba};
     std::unordered_map<const AtlasSprite*, Upload> bySprite;
     int frame = 0;
+    bool hasLoaded = false;
 };
 
 AtlasSprite ReadSprite(const std::string& name, const nlohmann::json& entry) {
@@ -131,7 +132,7 @@ bool IsIdleFor(const Upload& upload, double seconds) {
 }
 
 void GiveRoomBack(const AtlasSprite* sprite) {
-    auto& [shared, bySprite, frame] = TheUploads();
+    auto& [shared, bySprite, frame, hasLoaded] = TheUploads();
     const auto found = bySprite.find(sprite);
     if (found->second.shelved) shared.Remove(*found->second.shelved);
     bySprite.erase(found);
@@ -148,7 +149,7 @@ void AddInTurn(InTurn<When>& turns, When when, const AtlasSprite* sprite) {
 }
 
 void MakeRoomFor(int width, int height) {
-    auto& [shared, bySprite, frame] = TheUploads();
+    auto& [shared, bySprite, frame, hasLoaded] = TheUploads();
     if (shared.HasRoomFor(width, height)) return;
     InTurn<double> unseenLongestFirst;
     for (const auto& [sprite, upload] : bySprite)
@@ -198,6 +199,7 @@ Unpacked Unpack(const AtlasSprite& sprite) {
 // As it is about to be shown.
 Upload Load(const AtlasSprite& sprite, const Unpacked& unpacked) {
     const Image& pixels = unpacked.pixels;
+    TheUploads().hasLoaded = true;
     Upload upload{.lastFrame = TheUploads().frame, .lastSeen = Time::Unscaled()};
     Picture& whole = upload.pictures.whole;
     if (IsShared(sprite)) {
@@ -238,7 +240,7 @@ const AtlasSprite* Atlas::FindOrReport(std::string_view name) {
 }
 
 const AtlasPictures& Atlas::PicturesOf(const AtlasSprite& sprite) {
-    auto& [shared, bySprite, frame] = TheUploads();
+    auto& [shared, bySprite, frame, hasLoaded] = TheUploads();
     auto found = bySprite.find(&sprite);
     if (found == bySprite.end()) found = bySprite.emplace(&sprite, Load(sprite, Unpack(sprite))).first;
     found->second.lastFrame = frame;
@@ -286,7 +288,7 @@ const Image& Atlas::PixelsOf(const AtlasSprite& sprite) {
 }
 
 void Atlas::EndFrame() {
-    auto& [shared, bySprite, frame] = TheUploads();
+    auto& [shared, bySprite, frame, hasLoaded] = TheUploads();
     std::vector<const AtlasSprite*> longIdle;
     // The latest first.
     InTurn<int> idleByRecency;
@@ -305,6 +307,8 @@ void Atlas::EndFrame() {
         else
             bySprite.erase(sprite);
     }
+    // A frame that brought no new sprite has time to spare for the page that the next new ones will need.
+    if (!std::exchange(hasLoaded, false)) shared.MakeSpare();
     ++frame;
 }
 

@@ -62,7 +62,7 @@ private:
 const Image& PixelsOf(const AtlasSprite& sprite);
 
 // Once a frame has been drawn: makes room by dropping the large sprites that have not been seen for longest, and the
-// small ones that have not been seen for a minute.
+// small ones that have not been seen for a minute. After a frame that read no sprite, it readies a blank shared page.
 void EndFrame();
 // Before the graphics context ends.
 void ReleasePages();

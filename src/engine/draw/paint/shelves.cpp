@@ -52,7 +52,8 @@ Shelves::Place Shelves::Add(int width, int height, const uint8_t* pixels) {
     const int shelfHeight = ShelfHeightFor(height);
     std::optional<Spot> spot = Find(width, shelfHeight);
     if (!spot) {
-        pages.push_back(Page{std::make_unique<GlTexture>(kPageSize, kPageSize, format, nullptr), {}, {{0, kPageSize}}});
+        if (!spare) MakeSpare();
+        pages.push_back(Page{std::move(spare), {}, {{0, kPageSize}}});
         spot = Spot{pages.size() - 1, std::nullopt, 0};
     }
 
@@ -81,7 +82,13 @@ void Shelves::Remove(const Place& place) {
     // An empty shelf's rows may take pictures of another height.
     Give(page->freeRows, shelf->top, shelf->height);
     page->shelves.erase(shelf);
-    if (page->shelves.empty()) pages.erase(page);
+    if (!page->shelves.empty()) return;
+    if (!spare) spare = std::move(page->texture);
+    pages.erase(page);
+}
+
+void Shelves::MakeSpare() {
+    if (!spare) spare = std::make_unique<GlTexture>(kPageSize, kPageSize, format, nullptr);
 }
 
 std::optional<Shelves::Spot> Shelves::Find(int width, int shelfHeight) const {

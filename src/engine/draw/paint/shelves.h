@@ -9,7 +9,8 @@
 namespace engine {
 
 // Packs small pictures, in the order in which they come, into shared textures, so that one draw call can show many.
-// A picture's room can be given back: later pictures fill it, and a page that holds nothing more is released.
+// A picture's room can be given back: later pictures fill it, and a page that holds nothing more is released, unless
+// it is kept as the spare.
 class Shelves {
 public:
     static constexpr int kPageSize = 1024;
@@ -29,6 +30,11 @@ public:
     void Remove(const Place& place);
 
     size_t PageCount() const { return pages.size(); }
+
+    // Makes a blank page ready for the first picture that finds no room, unless there is one: the graphics driver
+    // takes a while to make one, which is better spent in a frame that has little else to do.
+    void MakeSpare();
+    bool HasSpare() const { return spare != nullptr; }
 
 private:
     // Runs of free pixels along a shelf, or free rows down a page: in order, none touching another.
@@ -59,6 +65,8 @@ private:
 
     GlTexture::Format format;
     std::vector<Page> pages;
+    // Blank, or holding only pictures whose room was given back.
+    std::unique_ptr<GlTexture> spare;
 };
 
 }  // namespace engine
