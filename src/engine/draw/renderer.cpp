@@ -14,10 +14,18 @@
 namespace engine {
 namespace {
 
+// Frames drawn while the helpers make what a stage that is to be shown soon will need, unless it is shown first. A
+// fixed count, so that the same play puts every picture in the same place on the shared pages.
+constexpr int kFramesOfForesight = 8;
+
 struct Renderer {
     // Only without a window.
     std::unique_ptr<OffscreenContext> ownContext;
     GlDevice device;
+    // What a camera soon to be shown will need, under way.
+    std::unique_ptr<StageForesight> foresight;
+    Handle<const Camera> foreseen;
+    int framesOfForesightLeft = 0;
     // What the window shows.
     Frame shown;
     int lastDrawCalls = 0;
@@ -40,7 +48,17 @@ void Record(const Camera& camera, Frame& frame) {
     PaintStage(camera, painter);
 }
 
+void EndForesight() {
+    Renderer& renderer = TheRenderer();
+    if (!renderer.foresight) return;
+    renderer.foresight->Finish();
+    renderer.foresight.reset();
+}
+
 Frame RecordWindow() {
+    Renderer& renderer = TheRenderer();
+    const bool isShown = !renderer.foreseen || renderer.foreseen->IsRunning();
+    if (renderer.foresight && (--renderer.framesOfForesightLeft <= 0 || isShown)) EndForesight();
     Frame frame{Display::Width(), Display::Height()};
     for (const Camera* camera : Camera::All()) Record(*camera, frame);
     return frame;
@@ -76,6 +94,16 @@ void StopRenderer() {
     Atlas::ReleasePages();
     GlyphAtlas::ReleasePages();
     running.reset();
+}
+
+void Foresee(const Camera& camera) {
+    if (!running) return;
+    EndForesight();
+    Frame scratch{Display::Width(), Display::Height()};
+    Painter painter(running->device, scratch, camera.View());
+    running->foresight = std::make_unique<StageForesight>(camera, painter);
+    running->foreseen = camera;
+    running->framesOfForesightLeft = kFramesOfForesight;
 }
 
 int LastDrawCalls() { return running ? running->lastDrawCalls : 0; }

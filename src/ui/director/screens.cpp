@@ -1,6 +1,7 @@
 // Changing screens, and the history.
 #include "ads/ad_manager.h"
 #include "analytics/analytics_helper.h"
+#include "engine/draw/renderer.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
 #include "engine/time/clock.h"
@@ -44,7 +45,11 @@ Routine CoChange(std::string sceneName, Param param) {
     }
 
     Transition& transition = SelectTransition(sceneName, true);
-    if (CurrentScene()) co_await transition.TranslateOut(SceneChangeTime() / 2, next);
+    if (CurrentScene()) {
+        // What the next screen shows is made while this one goes.
+        if (const Camera* camera = GetCamera(next.Get())) engine::Foresee(*camera);
+        co_await transition.TranslateOut(SceneChangeTime() / 2, next);
+    }
     State().currentScene = next;
     co_await transition.TranslateIn(SceneChangeTime() / 2, std::move(param));
 }

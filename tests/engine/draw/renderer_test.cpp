@@ -1,9 +1,13 @@
 #include "engine/draw/renderer.h"
 
+#include <fmt/format.h>
+
 #include "canvas.h"
 #include "engine/base/steps.h"
 #include "engine/draw/label.h"
+#include "engine/draw/paint/atlas.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/text/glyph_atlas.h"
 #include "engine/draw/texture.h"
 #include "engine/draw/veil.h"
 #include "engine/scene/clip.h"
@@ -145,4 +149,51 @@ TEST_F(Rendering, APictureShownTexelForPixelKeepsEveryTexel) {
 
     sprite.SetLocalX(0.5f / kPixelsPerUnit);
     EXPECT_THAT(ColorAt(Capture::Window(), {}), LooksLike(Color(0.5f, 0, 0.5f)));
+}
+
+// What a stage will show is read while other stages are drawn, with text laid out on them meanwhile, and it looks as
+// if made in the frame that first shows it, whether that comes after the frames of foresight or within them.
+TEST_F(Rendering, AStageToBeShownIsMadeAheadAndLooksAsIfMadeInItsFrame) {
+    stage.SetActive(false);
+    Put<Sprite>({-2, 0}, "quarters", Vec2(2));
+    auto& label = Put<Label>({2, 0}, "", TextStyle{.size = 1.5f});
+    auto& other = Stage(1).AddChild("other", {0, 6}).Add<Label>("", TextStyle{.size = 1.5f});
+    const Camera& camera = *stage.Find("cam")->Get<Camera>();
+
+    for (const int framesBefore : {20, 2}) {
+        engine::Atlas::ReleasePages();
+        engine::GlyphAtlas::ReleasePages();
+        UseTestAtlas();
+        label.SetText(fmt::format("Quiz {}", framesBefore));
+        // The graphics context comes with the first drawing.
+        Capture::Window();
+        engine::Foresee(camera);
+        for (int frame = 0; frame < framesBefore; ++frame) {
+            other.SetText(fmt::format("Wavy {}", frame));
+            Capture::Window();
+        }
+        stage.SetActive(true);
+        const Image foreseen = Capture::Window();
+        stage.SetActive(false);
+
+        engine::Atlas::ReleasePages();
+        engine::GlyphAtlas::ReleasePages();
+        Capture::Window();
+        stage.SetActive(true);
+        EXPECT_TRUE(Capture::Window().Bytes() == foreseen.Bytes()) << framesBefore;
+        EXPECT_THAT(ColorAt(foreseen, {-2.5f, 0.5f}), LooksLike(kRed)) << framesBefore;
+        stage.SetActive(false);
+    }
+}
+
+TEST_F(Rendering, WhatAStageWillShowIsReadBeforeItIsShown) {
+    Capture::Window();
+    stage.SetActive(false);
+    Put<Sprite>({0, 0}, "quarters", Vec2(2));
+    engine::Foresee(*stage.Find("cam")->Get<Camera>());
+    for (int frame = 0; frame < 20; ++frame) Capture::Window();
+
+    PutSpritePixels("quarters", 40, [](int, int) { return kBlue; });
+    stage.SetActive(true);
+    ExpectColors({{{-0.5f, 0.5f}, kRed}});
 }

@@ -36,15 +36,19 @@ Inherited FromAncestors(const SceneObject& object) {
     return parent ? Through(*parent, FromAncestors(*parent)) : Inherited{};
 }
 
-void Collect(const SceneObject& object, Inherited inherited, std::vector<Item>& items) {
+// The drawables that run now, or those that will once the stage is active.
+enum class When { Now, Active };
+
+void Collect(const SceneObject& object, Inherited inherited, When when, std::vector<Item>& items) {
     inherited = Through(object, inherited);
     if (inherited.opacity <= 0) return;
     for (const auto& component : object.ComponentList()) {
-        const auto* drawable = component->IsRunning() ? dynamic_cast<const Drawable*>(component.get()) : nullptr;
+        const bool counts = when == When::Now ? component->IsRunning() : component->IsEnabled();
+        const auto* drawable = counts ? dynamic_cast<const Drawable*>(component.get()) : nullptr;
         if (drawable && drawable->Alpha() > 0) items.push_back({drawable, object.WorldMatrix().origin.z, inherited});
     }
     for (const auto& child : object.ChildList())
-        if (child->IsActiveSelf() && !child->IsStage()) Collect(*child, inherited, items);
+        if (child->IsActiveSelf() && !child->IsStage()) Collect(*child, inherited, when, items);
 }
 
 bool IsBehind(const Item& a, const Item& b) {
@@ -52,29 +56,52 @@ bool IsBehind(const Item& a, const Item& b) {
     return orderA != orderB ? orderA < orderB : a.z > b.z;
 }
 
+struct Listed {
+    std::vector<Item> items;
+    std::vector<Glyph> glyphs;
+    std::vector<const AtlasSprite*> sprites;
+};
+
+Listed ListStage(const Camera& camera, When when, Painter& painter) {
+    Listed listed;
+    Collect(camera.Stage(), FromAncestors(camera.Stage()), when, listed.items);
+    std::ranges::stable_sort(listed.items, IsBehind);
+    for (const Item& item : listed.items) {
+        item.drawable->ListGlyphs(listed.glyphs);
+        painter.Begin(item.drawable->Object().WorldMatrix(), item.inherited.opacity, item.inherited.clip);
+        item.drawable->ListSprites(painter, listed.sprites);
+    }
+    return listed;
+}
+
 }  // namespace
 
 void PaintStage(const Camera& camera, Painter& painter) {
-    std::vector<Item> items;
-    Collect(camera.Stage(), FromAncestors(camera.Stage()), items);
-    std::ranges::stable_sort(items, IsBehind);
-    std::vector<Glyph> glyphs;
-    std::vector<const AtlasSprite*> sprites;
-    for (const Item& item : items) {
-        item.drawable->ListGlyphs(glyphs);
-        painter.Begin(item.drawable->Object().WorldMatrix(), item.inherited.opacity, item.inherited.clip);
-        item.drawable->ListSprites(painter, sprites);
-    }
+    const Listed listed = ListStage(camera, When::Now, painter);
     // The helpers read the sprites first, as they came later, and go on with the glyphs while this thread hands the
     // sprites to the graphics driver.
-    GlyphAtlas::Preparation newGlyphs(glyphs);
-    Atlas::Preparation newSprites(sprites);
+    GlyphAtlas::Preparation newGlyphs(listed.glyphs);
+    Atlas::Preparation newSprites(listed.sprites);
     newSprites.Finish();
     newGlyphs.Finish();
-    for (const Item& item : items) {
+    for (const Item& item : listed.items) {
         painter.Begin(item.drawable->Object().WorldMatrix(), item.inherited.opacity, item.inherited.clip);
         item.drawable->Paint(painter);
     }
+}
+
+// The helpers read the sprites first here too. Frames are laid out and painted until Finish.
+StageForesight::StageForesight(const Camera& camera, Painter& painter) {
+    const Listed listed = ListStage(camera, When::Active, painter);
+    newGlyphs = std::make_unique<GlyphAtlas::Preparation>(listed.glyphs, GlyphAtlas::Meanwhile::Text);
+    newSprites = std::make_unique<Atlas::Preparation>(listed.sprites);
+}
+
+StageForesight::~StageForesight() = default;
+
+void StageForesight::Finish() {
+    newSprites->Finish();
+    newGlyphs->Finish();
 }
 
 }  // namespace engine

@@ -112,16 +112,26 @@ bool Face::IsColored() const { return FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(f
 GlyphBitmap Face::RenderOutline(unsigned glyph, int pixelsPerEm) { return OutlineOf(face, glyph, pixelsPerEm); }
 
 GlyphBitmap Face::RenderOutlineApart(unsigned glyph, int pixelsPerEm) {
+    return RenderWithSpare(glyph, pixelsPerEm, true);
+}
+
+GlyphBitmap Face::RenderOutlineAside(unsigned glyph, int pixelsPerEm) {
+    return RenderWithSpare(glyph, pixelsPerEm, false);
+}
+
+GlyphBitmap Face::RenderWithSpare(unsigned glyph, int pixelsPerEm, bool mayUseOwnFace) {
     std::optional<Spare> spare;
     {
         const std::scoped_lock lock(sparesMutex);
-        if (!isOwnFaceLent) {
+        if (mayUseOwnFace && !isOwnFaceLent) {
             isOwnFaceLent = true;
             spares.push_back({library.get(), face});
         }
-        if (!spares.empty()) {
-            spare = spares.back();
-            spares.pop_back();
+        const auto usable =
+            std::ranges::find_if(spares, [&](const Spare& each) { return mayUseOwnFace || each.face != face; });
+        if (usable != spares.end()) {
+            spare = *usable;
+            spares.erase(usable);
         }
     }
     // A library of its own, so that faces are opened on several threads at once: a large font takes a while.

@@ -35,11 +35,15 @@ public:
     // The same on several threads at once, while the thread that uses this face waits for them: each renders with a
     // face of its own, read from the same file, and one of them with this face.
     GlyphBitmap RenderOutlineApart(unsigned glyph, int pixelsPerEm);
+    // Likewise while that thread goes on using this face: none renders with it.
+    GlyphBitmap RenderOutlineAside(unsigned glyph, int pixelsPerEm);
     // Premultiplied RGBA, with a clear margin.
     GlyphBitmap RenderColored(unsigned glyph, int margin);
 
 private:
     Face() = default;
+
+    GlyphBitmap RenderWithSpare(unsigned glyph, int pixelsPerEm, bool mayUseOwnFace);
 
     std::shared_ptr<FT_LibraryRec_> library;
     std::filesystem::path file;

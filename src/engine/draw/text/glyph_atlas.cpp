@@ -67,10 +67,12 @@ std::vector<Glyph> MissingOf(std::span<const Glyph> glyphs) {
 
 }  // namespace
 
-GlyphAtlas::Preparation::Preparation(std::span<const Glyph> glyphs)
-    : missing(MissingOf(glyphs)), bitmaps(missing.size()), making(missing.size(), [this](size_t index) {
+GlyphAtlas::Preparation::Preparation(std::span<const Glyph> glyphs, Meanwhile meanwhile)
+    : missing(MissingOf(glyphs)), bitmaps(missing.size()), making(missing.size(), [this, meanwhile](size_t index) {
           const Glyph& glyph = missing[index];
-          bitmaps[index] = DistanceField::From(glyph.face->RenderOutlineApart(glyph.index, kFieldPixelsPerEm));
+          bitmaps[index] = DistanceField::From(meanwhile == Meanwhile::NoText
+                                                   ? glyph.face->RenderOutlineApart(glyph.index, kFieldPixelsPerEm)
+                                                   : glyph.face->RenderOutlineAside(glyph.index, kFieldPixelsPerEm));
       }) {}
 
 void GlyphAtlas::Preparation::Finish() {

@@ -24,11 +24,14 @@ constexpr int kRim = 2;
 
 const GlyphPicture& PictureOf(Glyph glyph);
 
+// Whether this thread lays out text, with the glyphs' faces, before Finish: it may not share a face with the helpers.
+enum class Meanwhile { NoText, Text };
+
 // Makes the pictures that these glyphs lack yet on the helper threads from the moment it is made, while this one goes
 // on; Finish packs them in the order in which they come.
 class Preparation {
 public:
-    explicit Preparation(std::span<const Glyph> glyphs);
+    explicit Preparation(std::span<const Glyph> glyphs, Meanwhile meanwhile = Meanwhile::NoText);
 
     void Finish();
 
