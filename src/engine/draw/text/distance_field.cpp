@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/draw/paint/color_math.h"
 
@@ -35,29 +37,40 @@ struct Covered {
     int firstAlong, endAlong;
 };
 
-struct CrossedLine {
-    int line;
-    std::vector<float> crossings;
+// The crossings of each line that has any, all in one list: the helpers that make glyphs side by side share a heap,
+// and a list for each line would have them wait for one another.
+struct Crossings {
+    struct Line {
+        int line;
+        size_t first, end;
+    };
+
+    std::span<const float> Of(const Line& line) const {
+        return std::span(at).subspan(line.first, line.end - line.first);
+    }
+
+    std::vector<float> at;
+    std::vector<Line> lines;
 };
 
-std::vector<CrossedLine> FindCrossings(const Lines<uint8_t>& source, const Covered& covered) {
+Crossings FindCrossings(const Lines<uint8_t>& source, const Covered& covered) {
     // The blank cells just outside the covered ones may border an edge.
     const int firstAlong = std::max(covered.firstAlong - 1, 0),
               lastAlong = std::min(covered.endAlong, source.length - 1);
-    std::vector<CrossedLine> crossed;
+    Crossings crossings;
     for (int line = covered.firstLine; line < covered.endLine; ++line) {
-        std::vector<float> crossings;
+        const size_t first = crossings.at.size();
         const uint8_t* cell = &source.At(line, firstAlong);
         bool isInside = cell[0] > kHalfCovered;
         for (int along = firstAlong; along < lastAlong; ++along, cell += source.cellStep) {
             const int here = cell[0], next = cell[source.cellStep];
             const bool isNextInside = next > kHalfCovered;
-            if (isInside != isNextInside) crossings.push_back(along + (kHalfCovered - here) / (next - here));
+            if (isInside != isNextInside) crossings.at.push_back(along + (kHalfCovered - here) / (next - here));
             isInside = isNextInside;
         }
-        if (!crossings.empty()) crossed.push_back({line, std::move(crossings)});
+        if (crossings.at.size() > first) crossings.lines.push_back({line, first, crossings.at.size()});
     }
-    return crossed;
+    return crossings;
 }
 
 // The squared distance to one point, as seen along a line: (x - apex)² + height. It is the lowest from `start` on.
@@ -82,22 +95,23 @@ void LowerToNearestCrossing(const Lines<uint8_t>& source, const Covered& covered
     // Beyond this a texel's value is 0 or 255 whatever the distance, so farther crossings need no parabola.
     constexpr float kFarthestShown = float(std::max(kOutside, kInside) * kOversampling);
     constexpr float kMostShownSquare = kFarthestShown * kFarthestShown;
-    const std::vector<CrossedLine> crossed = FindCrossings(source, covered);
-    if (crossed.empty()) return;
+    const Crossings crossed = FindCrossings(source, covered);
+    if (crossed.lines.empty()) return;
     // The crossings of a line rise, and so does the position, so the nearest one only ever moves on.
-    std::vector<size_t> nearest(crossed.size(), 0);
+    std::vector<size_t> nearest(crossed.lines.size(), 0);
     std::vector<Parabola> envelope;
+    envelope.reserve(crossed.lines.size());
     for (int along = 0; along < squaredDistances.length; ++along) {
         envelope.clear();
         const float position = SourcePixelOf(along);
-        for (size_t index = 0; index < crossed.size(); ++index) {
-            const std::vector<float>& crossings = crossed[index].crossings;
+        for (size_t index = 0; index < crossed.lines.size(); ++index) {
+            const std::span<const float> crossings = crossed.Of(crossed.lines[index]);
             size_t& at = nearest[index];
             while (at + 1 < crossings.size() &&
                    std::abs(crossings[at + 1] - position) <= std::abs(crossings[at] - position))
                 ++at;
             const float square = (crossings[at] - position) * (crossings[at] - position);
-            if (square <= kMostShownSquare) AddToLowerEnvelope(envelope, crossed[index].line, square);
+            if (square <= kMostShownSquare) AddToLowerEnvelope(envelope, crossed.lines[index].line, square);
         }
         if (envelope.empty()) continue;
         const Parabola* lowest = &envelope.front();
