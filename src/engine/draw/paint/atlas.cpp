@@ -196,8 +196,12 @@ Unpacked Unpack(const AtlasSprite& sprite) {
     return unpacked;
 }
 
-// As it is about to be shown.
-Upload Load(const AtlasSprite& sprite, const Unpacked& unpacked) {
+std::unique_ptr<GlTexture> OwnTextureFor(const AtlasSprite& sprite, const uint8_t* pixels = nullptr) {
+    return std::make_unique<GlTexture>(sprite.width, sprite.height, GlTexture::Format::Rgba, pixels);
+}
+
+// As it is about to be shown. A large sprite's texture may have been made already, with no pixels yet.
+Upload Load(const AtlasSprite& sprite, const Unpacked& unpacked, std::unique_ptr<GlTexture> ownTexture = nullptr) {
     const Image& pixels = unpacked.pixels;
     TheUploads().hasLoaded = true;
     Upload upload{.lastFrame = TheUploads().frame, .lastSeen = Time::Unscaled()};
@@ -205,8 +209,11 @@ Upload Load(const AtlasSprite& sprite, const Unpacked& unpacked) {
     if (IsShared(sprite)) {
         Shelve(pixels, upload);
     } else {
-        upload.ownTexture =
-            std::make_unique<GlTexture>(sprite.width, sprite.height, GlTexture::Format::Rgba, pixels.Bytes().data());
+        if (ownTexture)
+            ownTexture->Write(WholeOf(pixels), pixels.Bytes().data());
+        else
+            ownTexture = OwnTextureFor(sprite, pixels.Bytes().data());
+        upload.ownTexture = std::move(ownTexture);
         whole = Picture::Of(*upload.ownTexture, WholeOf(pixels));
     }
 
@@ -273,11 +280,15 @@ Atlas::Preparation::Preparation(std::span<const AtlasSprite* const> sprites)
 Atlas::Preparation::~Preparation() = default;
 
 void Atlas::Preparation::Finish() {
+    // The graphics driver takes a while to make a large texture, which it does while the helpers read the pixels.
+    std::vector<std::unique_ptr<GlTexture>> ownTextures(missing.size());
+    for (size_t index = 0; index < missing.size(); ++index)
+        if (!IsShared(*missing[index])) ownTextures[index] = OwnTextureFor(*missing[index]);
     unpacking.Finish();
     auto& bySprite = TheUploads().bySprite;
     for (size_t index = 0; index < missing.size(); ++index)
         if (unpacked[index] && !bySprite.contains(missing[index]))
-            bySprite.emplace(missing[index], Load(*missing[index], *unpacked[index]));
+            bySprite.emplace(missing[index], Load(*missing[index], *unpacked[index], std::move(ownTextures[index])));
     unpacked.clear();
 }
 
