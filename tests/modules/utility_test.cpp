@@ -117,7 +117,7 @@ TEST(SceneExtensions, ReachWholeSubtreesAndTrimTextures) {
     image.SetPixel(5, 7, Color::Black());
     Texture texture(image);
     Texture2DExtension::Trim(texture);
-    EXPECT_EQ(texture.Pixels().Bytes(), (std::vector<uint8_t>{255, 255, 255, 255, 0, 0, 0, 255}));
+    EXPECT_EQ(texture.Pixels().Bytes(), (Image::Storage{255, 255, 255, 255, 0, 0, 0, 255}));
 }
 
 }  // namespace

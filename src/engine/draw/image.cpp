@@ -21,13 +21,21 @@ size_t OffsetOf(const Image& image, int x, int y) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill)
-    : width(std::max(width, 0)),
-      height(std::max(height, 0)),
-      bytes(size_t(this->width) * this->height * kBytesPerPixel) {
-    if (fill == Color::Clear()) return;
+Image::Image(int width, int height, Color fill) : Image(ToOverwrite(width, height)) {
+    if (fill == Color::Clear()) {
+        std::ranges::fill(bytes, 0);
+        return;
+    }
     const auto pixel = engine::ToBytes(fill);
     for (size_t at = 0; at < bytes.size(); at += kBytesPerPixel) std::ranges::copy(pixel, &bytes[at]);
+}
+
+Image Image::ToOverwrite(int width, int height) {
+    Image image;
+    image.width = std::max(width, 0);
+    image.height = std::max(height, 0);
+    image.bytes.resize(size_t(image.width) * image.height * kBytesPerPixel);
+    return image;
 }
 
 std::optional<Image> Image::DecodePng(std::string_view bytes) {

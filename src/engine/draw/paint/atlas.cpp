@@ -106,7 +106,8 @@ std::vector<PackedPart> PartsOf(std::string_view packed, size_t byteCount) {
 // A large picture is packed in bands of rows, which are unpacked side by side.
 Image ReadPixels(const AtlasSprite& sprite) {
     const std::string packed = Resources::Require(sprite.file);
-    Image image(sprite.width, sprite.height);
+    // The bands touch their own rows first, side by side.
+    Image image = Image::ToOverwrite(sprite.width, sprite.height);
     auto& bytes = image.Bytes();
     const std::vector<PackedPart> parts = PartsOf(packed, bytes.size());
     std::atomic<bool> isWhole = !parts.empty();
