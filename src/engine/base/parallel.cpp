@@ -121,7 +121,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 }
 
 InBackground::InBackground(size_t count, std::function<void(size_t)> work)
-    : work(std::move(work)), job(std::make_unique<ParallelJob>(this->work, count)) {
+    : work(std::move(work)), job(new ParallelJob{this->work, count}) {
     // One call is made by Finish alone, which saves waking the helpers.
     if (count >= 2) Helpers::Shared().Start(*job);
 }

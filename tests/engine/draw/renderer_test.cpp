@@ -128,7 +128,7 @@ TEST_F(Rendering, WhatLiesWhollyUnderAnOpaqueRectangleIsLeftOut) {
     ExpectColors({{{0, 0}, kGreen}, {{2.6f, 0.25f}, kRed}, {{2.6f, -0.25f}, kBlue}});
     EXPECT_EQ(engine::LastDrawCalls(), 2);
     cover.SetColor(kGreen.WithAlpha(0.5f));
-    ExpectColors({{{-0.25f, 0.25f}, Color(0.5f, 0.5f, 0)}});
+    ExpectColors({{{-0.25f, 0.25f}, Color{0.5f, 0.5f, 0, 1}}});
     EXPECT_EQ(engine::LastDrawCalls(), 2);
 }
 
@@ -148,7 +148,7 @@ TEST_F(Rendering, APictureShownTexelForPixelKeepsEveryTexel) {
         EXPECT_THAT(shot.Pixel(left + x, top + y), LooksLike(checks.Pixel(x, y))) << x << ", " << y;
 
     sprite.SetLocalX(0.5f / kPixelsPerUnit);
-    EXPECT_THAT(ColorAt(Capture::Window(), {}), LooksLike(Color(0.5f, 0, 0.5f)));
+    EXPECT_THAT(ColorAt(Capture::Window(), {}), LooksLike(Color{0.5f, 0, 0.5f, 1}));
 }
 
 // What a stage will show is read while other stages are drawn, with text laid out on them meanwhile, and it looks as
