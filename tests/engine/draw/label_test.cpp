@@ -112,4 +112,12 @@ TEST_F(Labels, GlyphsMadeTogetherLookAsWhenMadeOneByOne) {
     label.SetText("Wavy Quiz 08");
     EXPECT_TRUE(Capture::Window().Bytes() == together.Bytes());
     EXPECT_GT(CountPixels(together, kWhite), 300);
+
+    // Together again, once the faces that the helpers opened the first time have been closed.
+    engine::GlyphAtlas::ReleasePages();
+    label.SetText("Quiz Wavy 80");
+    Capture::Window();
+    engine::GlyphAtlas::ReleasePages();
+    label.SetText("Wavy Quiz 08");
+    EXPECT_TRUE(Capture::Window().Bytes() == together.Bytes());
 }

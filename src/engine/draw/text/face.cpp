@@ -146,6 +146,23 @@ GlyphBitmap Face::RenderWithSpare(unsigned glyph, int pixelsPerEm, bool mayUseOw
     return bitmap;
 }
 
+void Face::CloseSpares() {
+    std::vector<Spare> closing;
+    {
+        const std::scoped_lock lock(sparesMutex);
+        closing = std::exchange(spares, {});
+    }
+    for (const Spare& spare : closing) {
+        if (spare.face == face) {
+            const std::scoped_lock lock(sparesMutex);
+            isOwnFaceLent = false;
+            continue;
+        }
+        FT_Done_Face(spare.face);
+        FT_Done_FreeType(spare.library);
+    }
+}
+
 GlyphBitmap Face::RenderColored(unsigned glyph, int margin) {
     const FT_Bitmap& source = face->glyph->bitmap;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || source.pixel_mode != FT_PIXEL_MODE_BGRA) return {};

@@ -81,6 +81,9 @@ void GlyphAtlas::Preparation::Finish() {
     for (size_t index = 0; index < missing.size(); ++index)
         if (!pictures.contains(missing[index])) pictures.emplace(missing[index], Shelve(bitmaps[index], fields));
     bitmaps.clear();
+    std::set<Face*> faces;
+    for (const Glyph& glyph : std::exchange(missing, {}))
+        if (faces.insert(glyph.face).second) glyph.face->CloseSpares();
 }
 
 void GlyphAtlas::ReleasePages() { TheUploads() = {}; }
