@@ -6,6 +6,7 @@
 #include "engine/base/parallel.h"
 #include "engine/draw/paint/shelves.h"
 #include "engine/draw/text/distance_field.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,9 @@ using GlyphAtlas::kRim;
 
 constexpr int kColorMargin = 4;
 constexpr int kFieldPixelsPerEm = DistanceField::kTexelsPerEm * DistanceField::kOversampling;
+// The faces that the helpers opened to make glyphs are closed once none has been made for this long: a screen that is
+// coming in makes its glyphs over several frames, and after that hardly any are new.
+constexpr double kSpareFacesKeptFor = 2;
 
 GlyphPicture Shelve(const GlyphBitmap& bitmap, Shelves& shelves) {
     if (bitmap.bytes.empty() || std::max(bitmap.width, bitmap.height) > Shelves::kPageSize) return {};
@@ -29,7 +33,14 @@ struct Uploads {
     Shelves fields{GlTexture::Format::Alpha};
     Shelves colors{GlTexture::Format::Rgba};
     std::map<Glyph, GlyphPicture> pictures;
+    // Those whose spare faces may be open, and when glyphs were last made with them.
+    std::set<Face*> facesWithSpares;
+    double lastMade = 0;
 };
+
+void CloseSpareFaces(Uploads& uploads) {
+    for (Face* face : std::exchange(uploads.facesWithSpares, {})) face->CloseSpares();
+}
 
 Uploads& TheUploads() {
     static Uploads uploads;
@@ -77,15 +88,23 @@ GlyphAtlas::Preparation::Preparation(std::span<const Glyph> glyphs, Meanwhile me
 
 void GlyphAtlas::Preparation::Finish() {
     making.Finish();
-    auto& [fields, colors, pictures] = TheUploads();
+    auto& uploads = TheUploads();
     for (size_t index = 0; index < missing.size(); ++index)
-        if (!pictures.contains(missing[index])) pictures.emplace(missing[index], Shelve(bitmaps[index], fields));
+        if (!uploads.pictures.contains(missing[index]))
+            uploads.pictures.emplace(missing[index], Shelve(bitmaps[index], uploads.fields));
     bitmaps.clear();
-    std::set<Face*> faces;
-    for (const Glyph& glyph : std::exchange(missing, {}))
-        if (faces.insert(glyph.face).second) glyph.face->CloseSpares();
+
+    const double now = Time::Unscaled();
+    for (const Glyph& glyph : missing) uploads.facesWithSpares.insert(glyph.face);
+    if (!missing.empty())
+        uploads.lastMade = now;
+    else if (now - uploads.lastMade >= kSpareFacesKeptFor)
+        CloseSpareFaces(uploads);
 }
 
-void GlyphAtlas::ReleasePages() { TheUploads() = {}; }
+void GlyphAtlas::ReleasePages() {
+    CloseSpareFaces(TheUploads());
+    TheUploads() = {};
+}
 
 }  // namespace engine

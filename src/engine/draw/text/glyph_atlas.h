@@ -32,7 +32,6 @@ enum class Meanwhile { NoText, Text };
 class Preparation {
 public:
     explicit Preparation(std::span<const Glyph> glyphs, Meanwhile meanwhile = Meanwhile::NoText);
-    // Also closes the spare faces that were opened for it.
     void Finish();
 
 private:
