@@ -151,13 +151,10 @@ void Face::CloseSpares() {
     {
         const std::scoped_lock lock(sparesMutex);
         closing = std::exchange(spares, {});
+        // This face itself is lent again when next wanted.
+        if (std::erase_if(closing, [&](const Spare& spare) { return spare.face == face; })) isOwnFaceLent = false;
     }
     for (const Spare& spare : closing) {
-        if (spare.face == face) {
-            const std::scoped_lock lock(sparesMutex);
-            isOwnFaceLent = false;
-            continue;
-        }
         FT_Done_Face(spare.face);
         FT_Done_FreeType(spare.library);
     }

@@ -37,8 +37,9 @@ public:
     GlyphBitmap RenderOutlineApart(unsigned glyph, int pixelsPerEm);
     // Likewise while that thread goes on using this face: none renders with it.
     GlyphBitmap RenderOutlineAside(unsigned glyph, int pixelsPerEm);
-    // Closes the faces of the other threads that are not rendering. Each takes a quarter of a megabyte, and once the
-    // glyphs that a game shows are made, they are seldom wanted again.
+    // Closes the faces of the other threads that are not rendering; those that are go back to be used again. Each takes
+    // a quarter of a megabyte, and once the glyphs that a game shows are made, they are seldom wanted again. Safe while
+    // other threads render.
     void CloseSpares();
     // Premultiplied RGBA, with a clear margin.
     GlyphBitmap RenderColored(unsigned glyph, int margin);

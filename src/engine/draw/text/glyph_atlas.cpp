@@ -33,7 +33,7 @@ struct Uploads {
     Shelves fields{GlTexture::Format::Alpha};
     Shelves colors{GlTexture::Format::Rgba};
     std::map<Glyph, GlyphPicture> pictures;
-    // Those whose spare faces may be open, and when glyphs were last made with them.
+    // Those whose spare faces may be open, and when glyphs were last being made with any of them.
     std::set<Face*> facesWithSpares;
     double lastMade = 0;
 };
@@ -84,7 +84,13 @@ GlyphAtlas::Preparation::Preparation(std::span<const Glyph> glyphs, Meanwhile me
           bitmaps[index] = DistanceField::From(meanwhile == Meanwhile::NoText
                                                    ? glyph.face->RenderOutlineApart(glyph.index, kFieldPixelsPerEm)
                                                    : glyph.face->RenderOutlineAside(glyph.index, kFieldPixelsPerEm));
-      }) {}
+      }) {
+    // Counted from the start as well, so that the faces of a preparation that goes on for a while are not closed
+    // under it, and are known even if it never finishes.
+    auto& uploads = TheUploads();
+    for (const Glyph& glyph : missing) uploads.facesWithSpares.insert(glyph.face);
+    if (!missing.empty()) uploads.lastMade = Time::Unscaled();
+}
 
 void GlyphAtlas::Preparation::Finish() {
     making.Finish();
@@ -95,7 +101,6 @@ void GlyphAtlas::Preparation::Finish() {
     bitmaps.clear();
 
     const double now = Time::Unscaled();
-    for (const Glyph& glyph : missing) uploads.facesWithSpares.insert(glyph.face);
     if (!missing.empty())
         uploads.lastMade = now;
     else if (now - uploads.lastMade >= kSpareFacesKeptFor)

@@ -41,7 +41,7 @@ private:
     InBackground making;
 };
 
-// Before the graphics context ends.
+// Before the graphics context ends. Also closes the faces that the helpers opened.
 void ReleasePages();
 
 }  // namespace GlyphAtlas
