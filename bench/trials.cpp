@@ -168,19 +168,21 @@ void StandStill(Options& options) {
 }
 
 // From a new player's first level on. Drawing every frame would take half an hour, so one in a few hundred is.
+// Both measures are taken on the main screen: the moment a level is cleared, its board and effects are still held, and
+// the boards of level 50 and level 500 differ. The driver's copy of the log is let go each frame, since it is no part
+// of the game and its lines would lie about the heap.
 void PlayLong(Options& options) {
     constexpr int kFramesBetweenDrawings = 251;
     ShownGame game(options);
     game.session.runFrame = [&](Engine& engine) {
         engine.Step();
-        if (Time::FrameCount() % kFramesBetweenDrawings != 0) return;
-        game.Draw();
         game.session.ForgetLog();
         game.session.sounds.clear();
+        if (Time::FrameCount() % kFramesBetweenDrawings == 0) game.Draw();
     };
-    Run(game.session, {"play-levels normal 50"});
+    Run(game.session, {"play-levels normal 50", "go-home"});
     Tell("at50", Megabytes());
-    Run(game.session, {"play-levels normal 450"});
+    Run(game.session, {"play-levels normal 450", "go-home"});
     Tell("at500", Megabytes());
     Tell("peak", PeakMegabytes());
 }
