@@ -153,6 +153,12 @@ TEST_F(ProGame, TheVideoMarkGoesOnceABonusWordHasPaidForAHint) {
 
 TEST_F(ProGame, ABonusWordPaysForEveryTileAlsoWhenItsFlightIsCutShort) {
     Start();
+    // Each coin waits a little below the middle of its tile.
+    for (const auto& tile : Game().keywordBoard->GetBonusWord(0)->Letters()) {
+        const Vec3 rest = static_cast<ProMode::BonusWordLetter&>(*tile).coinIcon->LocalPosition();
+        EXPECT_FLOAT_EQ(rest.y, -0.02f);
+        EXPECT_FLOAT_EQ(rest.z, -0.1f);
+    }
     DragRow(2, 2);
     RunFor(0.3f);
     EXPECT_TRUE(Game().keywordBoard->GetBonusWord(0)->IsMarked());

@@ -10,7 +10,7 @@
 namespace ProMode {
 namespace {
 
-const Vec3 kCoinRest{0, 0.02f, -0.1f}, kCoinCorner{0.18f, 0.22f, -0.1f};
+const Vec3 kCoinRest{0, -0.02f, -0.1f}, kCoinCorner{0.18f, 0.22f, -0.1f};
 constexpr float kCornerScale = 0.55f;
 // In the world, whatever the tile's size.
 constexpr float kJumpHeight = 0.94f;
