@@ -90,6 +90,23 @@ TEST_F(CommonLogs, TheRowsOfAnExchangeShareATransaction) {
                                   Not(testing::StartsWith(id))));
 }
 
+TEST_F(CommonLogs, ARowNamesItsStatusAsTheLogServerKnowsIt) {
+    const struct {
+        MarrowbyStatus status;
+        int number;
+        const char* name;
+    } cases[] = {{MarrowbyStatus::USE, 1, "Use"},
+                 {MarrowbyStatus::EARN, 2, "Earn"},
+                 {MarrowbyStatus::EARN_AD, 3, "Earn_ad"},
+                 {MarrowbyStatus::EARN_IAP, 4, "Earn_iap"},
+                 {MarrowbyStatus::BUY, 5, "Buy"}};
+    for (const auto& c : cases) {
+        MarrowbyLogger::InventoryLog(c.status, "store", "coin", 1);
+        EXPECT_EQ(static_cast<int>(c.status), c.number);
+        EXPECT_THAT(Take(), ElementsAre(testing::HasSubstr(std::string("|") + c.name + "|store|")));
+    }
+}
+
 TEST_F(CommonLogs, AChanceTellsWhatWasChosenAndHowLongItTook) {
     const auto pauseForASecond = [] {
         Application::ReportPause(true);

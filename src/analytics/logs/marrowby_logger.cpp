@@ -14,6 +14,8 @@ std::string ToString(MarrowbyStatus status) {
         case MarrowbyStatus::USE: return "Use";
         case MarrowbyStatus::EARN: return "Earn";
         case MarrowbyStatus::EARN_AD: return "Earn_ad";
+        case MarrowbyStatus::EARN_IAP: return "Earn_iap";
+        case MarrowbyStatus::BUY: return "Buy";
     }
     return {};
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-enum class MarrowbyStatus { USE = 1, EARN = 2, EARN_AD = 3 };
-// "Use", "Earn" or "Earn_ad".
+enum class MarrowbyStatus { USE = 1, EARN = 2, EARN_AD = 3, EARN_IAP = 4, BUY = 5 };
+// "Use", "Earn", "Earn_ad", "Earn_iap" or "Buy".
 std::string ToString(MarrowbyStatus status);
 
 // The rows of one exchange, which share a transaction id. Each row is one "Marrowby" event.
