@@ -2,6 +2,7 @@
 
 #include "ads/units/video_closed_resolver.h"
 #include "platform/diagnostics/debugger.h"
+#include "platform/util/type_name.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ std::unique_ptr<Banner> Banner::Create(const std::string& network, const std::st
     auto banner = AskFactories<Banner>("Banner", network, bannerOnBottom, key, size);
     if (!banner) return nullptr;
     banner->bannerOnBottom = bannerOnBottom;
-    Debugger::Log("{}] Banner.Create", network);
+    const Banner& unit = *banner;
+    Debugger::Log("{}] Banner.Create", TypeName(typeid(unit)));
     return banner;
 }
 
