@@ -29,5 +29,5 @@ MarkingSuccessFeedbackEffect& MarkingSuccessFeedbackEffect::Create(std::string k
 }
 
 void MarkingSuccessFeedbackEffect::Play() {
-    ThenReturnToPool(Begin("FeedbackAni_").Append(label->FadeTo(0, 1).SetEase(Ease::InQuad)).Join(LocalMoveYTo(3, 1)));
+    ThenReturnToPool(Begin("FeedbackAni_").Append(label->FadeTo(0, 1)).Join(LocalMoveYTo(3, 1)));
 }

@@ -80,7 +80,15 @@ TEST_F(Hud, WithoutADescriptionAFindIsPraisedAndItsWordStays) {
     PlayHud& hud = Classic();
     hud.ProcessMarkingSuccess(Mark(hud, {0, 0}, {2, 0}), true, false);
     EXPECT_EQ(KSPool::GetUsingItems<PraiseEffect>().size(), 1u);
-    test::RunFor(1.2f);
+    const auto words = KSPool::GetUsingItems<MarkingSuccessFeedbackEffect>();
+    ASSERT_EQ(words.size(), 1u);
+    const MarkingSuccessFeedbackEffect& word = *words.front()->Get<MarkingSuccessFeedbackEffect>();
+    EXPECT_EQ(word.label->Text(), "ABC");
+    test::RunFor(0.5f);
+    // The word fades fast at first and rises as it goes.
+    EXPECT_LT(word.label->Alpha(), 0.4f);
+    EXPECT_GT(word.LocalPosition().y, 1);
+    test::RunFor(0.7f);
     EXPECT_TRUE(KSPool::GetUsingItems<PlayEffect>().empty());
     EXPECT_TRUE(hud.marking->markingWordIndicator->IsActive());
     EXPECT_EQ(hud.marking->markingWordIndicator->LocalScale(), Vec3(1));
