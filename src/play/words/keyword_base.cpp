@@ -32,7 +32,10 @@ void KeywordBase::StrikeThrough(Color markingColor, bool isImmediately) {
     WholeWord().StrikeThrough(markingColor, isImmediately);
 }
 
-Sequence KeywordBase::AnimateSuccessFadeOut() { return WholeWord().AnimateFadeOut(); }
+// A keyword's label rises evenly, a hidden word's whole word with the usual ease.
+Sequence KeywordBase::AnimateSuccessFadeOut() {
+    return WholeWord().AnimateFadeOut(IsHidden() ? std::nullopt : std::optional(Ease::Linear));
+}
 
 Tween KeywordBase::AnimateSuccessCheckOnly() { return WholeWord().AnimateCheck(); }
 

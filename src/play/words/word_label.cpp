@@ -32,11 +32,13 @@ void WordLabel::StrikeThrough(Color color, bool isImmediately) {
 
 Tween WordLabel::AnimateCheck() { return text->ColorTo(CheckedColor(), 0.2f); }
 
-Sequence WordLabel::AnimateFadeOut() {
+Sequence WordLabel::AnimateFadeOut(std::optional<Ease> riseEase) {
+    const Tween rise = LocalMoveYTo(0.5f, 0.6f);
+    if (riseEase) rise.SetEase(*riseEase);
     return Sequence(*this)
         .Append(text->ColorTo(CheckedColor().WithAlpha(0), 0.4f))
         .Join(strike->FadeTo(0, 0.4f).SetEase(Ease::InQuad))
-        .Join(LocalMoveYTo(0.5f, 0.6f).SetEase(Ease::Linear))
+        .Join(rise)
         .Call([this] {
             SetLocalPosition(kRestingPlace);
             text->SetColor(CheckedColor());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 
@@ -14,8 +16,9 @@ public:
     void StrikeThrough(Color color, bool isImmediately);
     // Takes the colour of a found word.
     Tween AnimateCheck();
-    // Rises and fades, and ends at rest again in the colour of a found word.
-    Sequence AnimateFadeOut();
+    // Rises and fades, and ends at rest again in the colour of a found word. It rises with the usual ease unless told
+    // another.
+    Sequence AnimateFadeOut(std::optional<Ease> riseEase = {});
 
     Handle<Label> text;
     Handle<Sprite> strike;

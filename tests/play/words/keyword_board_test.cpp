@@ -86,6 +86,18 @@ TEST_F(KeywordBoardTest, AHiddenWordStaysVisibleOnItsNewPage) {
     EXPECT_EQ(board->GetHiddenWord(1)->At(0)->blank->Alpha(), 1);
 }
 
+TEST_F(KeywordBoardTest, AFoundKeywordRisesEvenlyAndAFoundHiddenWordWithTheUsualEase) {
+    Load("A,B,C,D,E,F,G,H,I,J", "ZZ");
+    // Halfway up its rise a keyword has climbed half the way, a hidden word three quarters.
+    for (const auto& [word, halfwayY] : {std::pair{"ZZ", 0.375f}, {"A", 0.25f}}) {
+        const WordLabel& label = *Find(word)->Object().GetInChildren<WordLabel>(Search::All);
+        test::RunFor(0.3f);
+        EXPECT_NEAR(label.LocalPosition().y, halfwayY, 0.03f) << word;
+        test::RunFor(1);
+        EXPECT_EQ(label.LocalPosition(), Vec3(0, 0, -3)) << word;
+    }
+}
+
 TEST_F(KeywordBoardTest, LettersAreCountedAsOnTheBoardAndOpenTheWholeWordAtLast) {
     Load("A TEA", "TAT");
     KeywordBase& found = *Find("ATEA");
