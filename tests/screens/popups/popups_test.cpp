@@ -8,7 +8,9 @@
 #include "data/overlay_queue.h"
 #include "data/wallet/marrowby_instance.h"
 #include "data/wallet/wallet.h"
+#include "engine/audio/voice.h"
 #include "engine/base/random.h"
+#include "modules/sound/clips.h"
 #include "play/session/popup_params.h"
 #include "screens/daily/daily_spinner_popup_handler.h"
 #include "screens/daily/spinner_rules.h"
@@ -183,15 +185,23 @@ TEST_F(Popups, AnEarlierBookKeepsItsTabWhileItOwesCoins) {
     GetSaveData().hiddenWordsBook = {full, full, full, {"WORD"}};
     BookRules::MarkReachedAsPaid(GetSaveData(), 0);
 
+    int taps = 0;
+    Scope hearing;
+    Voice::started.Subscribe(hearing, [&](const SoundClip& clip) { taps += clip.Name() == Clips::kButtonTap; });
+
     const std::pair<const char*, int> openings[] = {{"Book 2", 140}, {"Book 3", 280}, {"Book 3", 280}};
     for (const auto& [earlierBook, coins] : openings) {
         auto& popup = Open<HiddenWordsPopupHandler>("HiddenWordsPopup", BookPage::kBook);
         EXPECT_EQ(popup.tabCaptions[0][0]->Text(), earlierBook);
         EXPECT_EQ(popup.tabCaptions[1][0]->Text(), "Book 4");
+        taps = 0;
         popup.OnClickTabButtons(*popup.tabButtons[0]);
         EXPECT_EQ(popup.totalWordCountLabel->Text(), "100/100");
         popup.OnClickTabButtons(*popup.tabButtons[1]);
         EXPECT_EQ(popup.totalWordCountLabel->Text(), "1/100");
+        // A tab is a button like any other, also the one already chosen.
+        popup.OnClickTabButtons(*popup.tabButtons[1]);
+        EXPECT_EQ(taps, 3);
         popup.OnClickClose();
         RunFor(1);
         EXPECT_EQ(Coins(), coins);

@@ -179,6 +179,7 @@ void HiddenWordsPopupHandler::ShowTabs() {
 }
 
 void HiddenWordsPopupHandler::OnClickTabButtons(const SceneObject& item) {
+    PlayTap();
     const int tab = std::ranges::find(kTabNames, item.Name()) - kTabNames.begin();
     if (tab >= std::ssize(tabbedBooks) || tab == currentTab) return;
 
