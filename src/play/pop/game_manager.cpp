@@ -3,7 +3,6 @@
 #include "analytics/actions/action_event_manager.h"
 #include "analytics/constants.h"
 #include "platform/diagnostics/debugger.h"
-#include "play/session/saved_finds.h"
 #include "play/session/stage_log.h"
 
 namespace PopMode {
@@ -16,7 +15,6 @@ std::string GameManager::StageName() const {
 void GameManager::OnLevelStarting(const Data::Level& data) {
     WordSearchGame::OnLevelStarting(data);
     quality = {};
-    useLevelQualityLog = !IsContinueLevel(data);
 }
 
 void GameManager::ProcessMarkingSuccess(KeywordBase& matchedKeyword, const Tiles& tiles, bool isReverse) {

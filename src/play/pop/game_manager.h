@@ -14,6 +14,7 @@ public:
 private:
     std::string StageName() const override;
     void OnLevelStarting(const Data::Level& data) override;
+    void OnBoardsLoaded() override { useLevelQualityLog = !isResumed; }
     void OnPlayTime(float seconds) override { quality.Advance(seconds); }
     void ProcessMarkingSuccess(KeywordBase& matchedKeyword, const Tiles& tiles, bool isReverse) override;
     void OnStageEnded(bool isCleared) override;

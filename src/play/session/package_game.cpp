@@ -88,7 +88,7 @@ void PackageGame::LoadBoards(const Data::Level& data) {
     letterBoard->Load(data);
     WordBoard().Load(data, level.mode);
     letterBoard->CheckAndSavePureLetter(WordBoard().Words());
-    LoadMarkedKeywords(data, WordBoard(), *letterBoard, *uiManager->marking->lines);
+    isResumed = LoadMarkedKeywords(data, WordBoard(), *letterBoard, *uiManager->marking->lines);
 }
 
 void PackageGame::PlaceButtons() {

@@ -106,6 +106,8 @@ protected:
 
     const Routes routes;
     LevelRef level;
+    // The level took up the finds of an earlier visit.
+    bool isResumed = false;
 
 private:
     void StartLevel(const Data::Level& data);

@@ -7,8 +7,8 @@ void SaveMarkedKeywords(const Data::Level& level, const std::vector<std::string>
     level.SaveContext();
 }
 
-void LoadMarkedKeywords(const Data::Level& level, IWordBoard& wordBoard, const LetterGrid& grid, MarkingLines& lines) {
-    if (!IsContinueLevel(level)) return;
+bool LoadMarkedKeywords(const Data::Level& level, IWordBoard& wordBoard, const LetterGrid& grid, MarkingLines& lines) {
+    if (!IsContinueLevel(level)) return false;
     const FoundWords& found = wordBoard.Found();
     const auto words = wordBoard.Words();
     const auto saved = found.IndicesOf(*level.record().markedKeywords);
@@ -26,4 +26,5 @@ void LoadMarkedKeywords(const Data::Level& level, IWordBoard& wordBoard, const L
     }
     level.record().markedKeywords.reset();
     level.SaveContext();
+    return saved.has_value();
 }

@@ -10,5 +10,5 @@ inline bool IsContinueLevel(const Data::Level& level) { return level.record().ma
 
 void SaveMarkedKeywords(const Data::Level& level, const std::vector<std::string>& found);
 // Marks the words and draws their lines, then forgets them: they come back only once. Finds that do not fit the level
-// any more are dropped.
-void LoadMarkedKeywords(const Data::Level& level, IWordBoard& wordBoard, const LetterGrid& grid, MarkingLines& lines);
+// any more are dropped. True when the level takes up the finds of an earlier visit, which may be none.
+bool LoadMarkedKeywords(const Data::Level& level, IWordBoard& wordBoard, const LetterGrid& grid, MarkingLines& lines);
