@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/loop/application.h"
 #include "engine/time/clock.h"
 #include "style/controls.h"
@@ -194,13 +196,21 @@ TEST(InputManager, ReportsDragsOnlyForMovementAndNothingWhileTimeStands) {
     RunFor(1);
     MoveTo({2, 1});
     Release();
+    // Less than a hundred-thousandth of a pixel is no drag.
+    Input::Feed::Move({100, 100});
+    Input::Feed::Button(MouseButton::Left, true);
+    RunFrames();
+    Input::Feed::Move({std::nextafter(100.f, 101.f), 100});
+    RunFrames();
+    Input::Feed::Button(MouseButton::Left, false);
+    RunFrames();
     PressBack();
     PressBack();
     RunFor(1);
     Time::SetScale(0);
     Tap(Vec2(0, 0));
     PressBack();
-    EXPECT_EQ(heard, "down drag drag up escape ");
+    EXPECT_EQ(heard, "down drag drag up down drag up escape ");
 }
 
 TEST(SafeArea, ControlMovesClearOfTheNotch) {

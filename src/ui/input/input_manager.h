@@ -39,8 +39,14 @@ private:
         }
         if (Input::IsHeld() && buttonDown) {
             onMousePress.Raise(std::exchange(mousePosition, now));
-            if (now != before) onMouseDrag.Raise(now);
+            if (HasMoved(before, now)) onMouseDrag.Raise(now);
         }
+    }
+
+    // Less than a hundred-thousandth of a pixel is no movement.
+    static bool HasMoved(Vec2 from, Vec2 to) {
+        const Vec2 step = to - from;
+        return glm::dot(step, step) >= 1e-10f;
     }
 
     void StepKey() {
