@@ -41,7 +41,7 @@ void HiddenWordsCollectAnimation::Play(Action onCloseCallback) {
                  .Join(curtain->FadeTo(0.7058f, kFade))
                  .Wait(1.5f)
                  .Call([this] { claimButton->SetActive(true); })
-                 .Append(claimButton->OpacityTo(1, 1))
+                 .Append(claimButton->OpacityTo(1, 1).SetEase(Ease::OutBack))
                  .Join(claimButton->ScaleTo(1, 1).SetEase(Ease::OutBack));
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-class BookCeremony : public testing::Test {
+class BookScreen : public testing::Test {
 protected:
     void SetUp() override {
         Install();
@@ -24,6 +24,26 @@ protected:
         counter.Init();
         ceremony = AddHiddenWordsCollectAnimation(*screen, counter);
         ceremony->Play([this] { ++closings; });
+    }
+
+    Handle<SceneObject> screen;
+    Handle<HiddenWordsCollectAnimation> ceremony;
+    int coins = 0, hints = 0, closings = 0;
+};
+
+// The button comes two seconds after the book, and swells a little past its size as it fades in.
+TEST_F(BookScreen, TheClaimButtonPopsIn) {
+    test::RunFor(2.5f);
+    EXPECT_GT(ceremony->claimButton->Opacity(), 1);
+    EXPECT_GT(ceremony->claimButton->LocalScale().x, 1);
+    test::RunFor(1);
+    EXPECT_FLOAT_EQ(ceremony->claimButton->Opacity(), 1);
+}
+
+class BookCeremony : public BookScreen {
+protected:
+    void SetUp() override {
+        BookScreen::SetUp();
         test::RunFor(3.2f);
         test::Tap(*ceremony->claimButton);
         test::RunFor(0.5f);
@@ -36,10 +56,6 @@ protected:
         EXPECT_EQ(closings, 1);
         EXPECT_FALSE(ceremony->IsActiveSelf());
     }
-
-    Handle<SceneObject> screen;
-    Handle<HiddenWordsCollectAnimation> ceremony;
-    int coins = 0, hints = 0, closings = 0;
 };
 
 TEST_F(BookCeremony, ASecondTapPaysNothingMore) {
