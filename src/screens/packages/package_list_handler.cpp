@@ -58,6 +58,13 @@ void PackageListHandler::SetTheme(GameUtility::THEME theme) {
     for (const auto& page : packagePages) page->SetTheme(theme);
 }
 
+void PackageListHandler::TurnPage(int step) {
+    const int page = scrollPage->PageIndex() + step;
+    if (page < 0 || page >= scrollPage->PageCount()) return;
+    PlayTapSound();
+    scrollPage->ChangePage(page, true);
+}
+
 int PackageListHandler::PageFor(const PackageSceneParam& entry) const {
     if (entry.clearType == PackageSceneParam::kNone) return entry.isHard && packagePages.size() > 1 ? 1 : 0;
     for (int index = 0; index < std::ssize(packagePages); ++index)

@@ -16,8 +16,8 @@ public:
 
     void OnChangedPage(UIScrollPage& scrollPage, SceneObject& page, int pageIndex) override;
     void OnUpdatePage(UIScrollPage&, SceneObject&, int) override {}
-    void OnClickPrevPage() { scrollPage->GoToPrevPage(); }
-    void OnClickNextPage() { scrollPage->GoToNextPage(); }
+    void OnClickPrevPage() { TurnPage(-1); }
+    void OnClickNextPage() { TurnPage(1); }
 
     void SetTheme(GameUtility::THEME theme) override;
 
@@ -39,6 +39,8 @@ protected:
     bool isGroupClear = false;
 
 private:
+    // An arrow that leads past the first or the last page does nothing, not even a sound.
+    void TurnPage(int step);
     int PageFor(const PackageSceneParam& entry) const;
     void CreatePages();
     void PrepareGroupClear(const std::string& groupName);
