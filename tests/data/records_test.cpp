@@ -76,4 +76,48 @@ TEST(Records, TheBookAlwaysHasAPageWithFiveFlags) {
     }
 }
 
+// Every field differs from its default, so that one left out of the stored form comes back changed.
+TEST(Records, EveryFieldReadsBackAsItWasStored) {
+    const Data::NameFlags flags{{{"ANT", true}, {"ZOO", false}}};
+    const Data::LevelRecord level{.isClear = true,
+                                  .extraWords = flags,
+                                  .markedKeywords = std::vector<std::string>{"ANT", ""},
+                                  .hiddenWords = flags,
+                                  .board = "ANTZOO",
+                                  .keywords = std::vector<Data::Keyword>{{"ANT", {1, 2, GameUtility::DIRECTION::NE}}},
+                                  .category = 4};
+    const Data::SaveData save{.recentPlayPackIdx = 1,
+                              .recentPlayLevelIdx = 2,
+                              .recentPlayHardPackIdx = 3,
+                              .recentPlayHardLevelIdx = 4,
+                              .recentPlayProPackIdx = 5,
+                              .recentPlayProLevelIdx = 6,
+                              .recentPlayPopPackIdx = 7,
+                              .recentPlayPopLevelIdx = 8,
+                              .findHiddenWordsCount = 9,
+                              .enableNoti = false,
+                              .isSureHavingFun = true,
+                              .clearGroups = flags,
+                              .totalHiddenWords = std::vector<std::string>{"ANT"},
+                              .isClearHiddenWordsBonus = std::vector<bool>{true, false},
+                              .isFirstRewardVideo = false,
+                              .isFirstHintRewardVideo = false,
+                              .isFirstHMChanceRewardVideo = false,
+                              .hiddenWordsBook = std::vector<std::vector<std::string>>{{"ANT"}, {}},
+                              .isCompleteCollectHiddenWords = true,
+                              .isClearHWBonusByBook = std::vector<std::vector<bool>>{{true}, {false, true}},
+                              .themeIndex = 1,
+                              .isShowWhatsNewPopup = false,
+                              .isSendFirstSelectLog = true,
+                              .enterDMPopupCount = 10,
+                              .isBonusDoneEvenMonth = std::vector<bool>{true},
+                              .isBonusDoneOddMonth = std::vector<bool>{false, true},
+                              .isFirstExtremeLevelPlay = false,
+                              .findExtraWordsCount = 11,
+                              .isUnlockWand = true,
+                              .isUnlockPinwheel = true};
+    EXPECT_EQ(Data::FromRecordText<Data::LevelRecord>(Data::ToRecordText(level)), level);
+    EXPECT_EQ(Data::FromRecordText<Data::SaveData>(Data::ToRecordText(save)), save);
+}
+
 }  // namespace

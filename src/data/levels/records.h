@@ -54,6 +54,8 @@ struct LevelRecord {
     std::string board{kNoBoard};
     std::optional<std::vector<Keyword>> keywords;
     int category = -1;
+
+    bool operator==(const LevelRecord&) const = default;
 };
 
 // The game-wide record.
@@ -97,6 +99,8 @@ struct SaveData {
     // Found and not yet claimed.
     int findExtraWordsCount = 0;
     bool isUnlockWand = false, isUnlockPinwheel = false;
+
+    bool operator==(const SaveData&) const = default;
 };
 
 // The stored form: compact JSON of the fields in their order, without absent ones and empty texts.
