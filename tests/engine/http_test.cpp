@@ -109,6 +109,8 @@ TEST(Http, AnAnswerThatTakesAWhileComesInTheFrameAfterTheRequest) {
 
 TEST(Http, EscapesText) {
     EXPECT_EQ(Http::FormBody({{"a b", "é&=+"}, {"c", "-._"}}), "a+b=%c3%a9%26%3d%2b&c=-._");
+    EXPECT_EQ(Http::EscapeQuery("(a*b)~@\"'`;:<>?/\\!#%$,{}|^[]"),
+              "(a*b)~%40%22%27%60%3b%3a%3c%3e%3f%2f%5c%21%23%25%24%2c%7b%7d%7c%5e%5b%5d");
     EXPECT_EQ(Http::EscapeData("a b/~é"), "a%20b%2F~%C3%A9");
     EXPECT_EQ(Http::UnescapeQuery("a+%C3%a9%2b%zz%4"), "a é+%zz%4");
 }

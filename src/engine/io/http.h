@@ -73,7 +73,8 @@ Transfer Send(Request request, std::function<void(const Response&)> onDone = {})
 Task<Response> Fetch(Request request);
 int TransfersInFlight();
 
-// For query values and forms: a blank becomes "+", reserved and unprintable bytes "%" and two lower-case digits.
+// For query values and forms: a blank becomes "+", and every byte but letters, digits and "()*-._~" becomes "%" and two
+// lower-case digits.
 std::string EscapeQuery(std::string_view text);
 std::string UnescapeQuery(std::string_view text);
 // Everything but letters, digits and "-._~" becomes "%" and two upper-case digits.

@@ -33,7 +33,7 @@ std::optional<std::string> Response::Header(std::string_view name) const {
 std::string EscapeQuery(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
-        if (IsLetterDigitOr(c, " -._"))
+        if (IsLetterDigitOr(c, " ()*-._~"))
             escaped += c == ' ' ? '+' : c;
         else
             escaped += fmt::format("%{:02x}", static_cast<uint8_t>(c));
