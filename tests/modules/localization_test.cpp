@@ -49,6 +49,7 @@ TEST(Localization, ALabelFollowsTheLanguageWhileActive) {
     EXPECT_EQ(label.Style().font, "regular");
     EXPECT_EQ(label.Style().outlineWidth, 0.25f);
     EXPECT_EQ(LoadOnlyLocalizationManager().GetLanguage(), English);
+    EXPECT_EQ(test::Logged("ChangeLocale to"), 0);
 
     label.SetActive(false);
     LocalizationHelper::ChangeLanguage(Korean);

@@ -6,7 +6,6 @@
 #include "engine/io/resources.h"
 #include "modules/caches/cache_helpers.h"
 #include "modules/json/json_resource.h"
-#include "platform/diagnostics/debugger.h"
 
 namespace {
 
@@ -57,10 +56,6 @@ void BaseLocalizationManager::OnChangeLanguage(SystemLanguage oldLanguage, Syste
     if (oldLanguage == newLanguage) return;
     for (const auto snapshot = listeners; ILocalizationListener * listener : snapshot)
         if (std::ranges::count(listeners, listener) > 0) listener->OnChangeLanguage(oldLanguage, newLanguage);
-}
-
-void BaseLocalizationManager::LogChangeLanguage() const {
-    Debugger::Verbose("<color=lime>ChangeLocale to {0}</color>", Languages::NameOf(currentLanguage));
 }
 
 void LoadAllLocalizationManager::Initialize() {

@@ -39,7 +39,8 @@ public:
 
 protected:
     virtual void OnChangeLanguage(SystemLanguage oldLanguage, SystemLanguage newLanguage);
-    virtual void LogChangeLanguage() const;
+    // The running game writes nothing when the language changes; a subclass may.
+    virtual void LogChangeLanguage() const {}
 
     LocalizationString localizationString;
 
