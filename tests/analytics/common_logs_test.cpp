@@ -1,4 +1,5 @@
 #include "analytics/logs/chance_info_logger.h"
+#include "analytics/logs/chance_info_makers.h"
 #include "analytics/logs/clear_info_logger.h"
 #include "analytics/logs/log_helper.h"
 #include "analytics/logs/marrowby_logger.h"
@@ -107,29 +108,147 @@ TEST_F(CommonLogs, ARowNamesItsStatusAsTheLogServerKnowsIt) {
     }
 }
 
-TEST_F(CommonLogs, AChanceTellsWhatWasChosenAndHowLongItTook) {
-    const auto pauseForASecond = [] {
+// Each step of an offer's timeline, as game code would take it.
+using ChanceStep = std::function<void(ChanceInfoLogger&)>;
+
+ChanceStep Wait(float seconds) {
+    return [seconds](ChanceInfoLogger&) { test::RunFor(seconds); };
+}
+ChanceStep Paused(float seconds) {
+    return [seconds](ChanceInfoLogger&) {
         Application::ReportPause(true);
-        test::RunFrames(60);
+        test::RunFor(seconds);
         Application::ReportPause(false);
     };
+}
+ChanceStep Choose(Classification classification) {
+    return [classification](ChanceInfoLogger& chance) { chance.ChanceClassfication(classification, "popup"); };
+}
+ChanceStep End(std::string userCondition = "success") {
+    return [userCondition](ChanceInfoLogger& chance) { chance.EndProcessWith(userCondition); };
+}
+ChanceStep Custom(std::optional<std::string> content) {
+    return [content](ChanceInfoLogger& chance) { chance.CustomContent = content; };
+}
+
+TEST_F(CommonLogs, AChanceTellsWhatWasChosenAndHowLongItTook) {
     device::Script::Always("system.locale", "pt_BR");
-    const std::pair<Classification, std::string> cases[] = {
-        {Classification::REWARD, "reward|success|lack_of_coin|shop|popup|0,50||1,00"},
-        {Classification::INTERSTITIAL, "interstitial|success|||||success|1,00"},
-        {Classification::CHANCE, "chance|fail|lack_of_coin|shop||0,50||"}};
-    for (const auto& [choice, expected] : cases) {
-        ChanceInfoLogger chance("shop", How::LACK_OF_COIN, false);
-        test::RunFrames(30);
-        pauseForASecond();
-        chance.ChanceClassfication(choice, "popup");
-        pauseForASecond();
-        chance.EndProcessWith("success");
-        chance.EndProcessWith("success");
-        EXPECT_THAT(Take(), ElementsAre("Chanceinfo:" + expected + "|L1|"));
+    const auto none = Classification{2};
+    const struct {
+        const char* timeline;
+        bool isRepeat;
+        std::vector<ChanceStep> steps;
+        std::vector<std::string> sent;
+        bool done;
+    } cases[] = {
+        {"no choice", false, {Wait(1), End()}, {"chance|fail|lack_of_coin|shop||1,00|||L1|"}, true},
+        {"no choice, repeated", true, {Wait(1), End()}, {}, true},
+        {"the offer again",
+         false,
+         {Wait(1), Choose(Classification::CHANCE), Wait(1), End()},
+         {"chance|fail|lack_of_coin|shop||1,00|||L1|"},
+         true},
+        {"the offer again, repeated", true, {Wait(1), Choose(Classification::CHANCE), End()}, {}, true},
+        {"reward",
+         false,
+         {Wait(1), Choose(Classification::REWARD), Wait(2), End()},
+         {"reward|success|lack_of_coin|shop|popup|1,00||2,00|L1|"},
+         true},
+        {"reward, ended otherwise",
+         false,
+         {Wait(1), Choose(Classification::REWARD), Wait(2), End("Success")},
+         {"reward|fail|lack_of_coin|shop|popup|1,00||2,00|L1|"},
+         true},
+        {"coins, repeated",
+         true,
+         {Wait(1), Choose(Classification::USECOIN), Wait(2), End()},
+         {"usecoin|success|lack_of_coin|shop|popup|1,00||2,00|L1|"},
+         true},
+        {"interstitial",
+         false,
+         {Wait(1), Choose(Classification::INTERSTITIAL), Paused(1), End()},
+         {"interstitial|success|||||success|1,00|L1|"},
+         true},
+        {"paused while shown and while held",
+         false,
+         {Wait(0.5f), Paused(1), Choose(Classification::REWARD), Paused(1), End()},
+         {"reward|success|lack_of_coin|shop|popup|0,50||1,00|L1|"},
+         true},
+        {"reward held over a change of mind",
+         false,
+         {Wait(1), Choose(Classification::REWARD), Wait(2), Choose(Classification::USECOIN), Wait(2),
+          Choose(Classification::REWARD), Wait(2), End()},
+         {"reward|success|lack_of_coin|shop|popup|1,00||6,00|L1|"},
+         true},
+        {"coins after a reward",
+         false,
+         {Wait(1), Choose(Classification::REWARD), Wait(2), Choose(Classification::USECOIN), Wait(2), End()},
+         {"usecoin|success|lack_of_coin|shop|popup|1,00||2,00|L1|"},
+         true},
+        {"ended twice, then chosen",
+         false,
+         {Wait(1), Choose(Classification::REWARD), Wait(1), End(), End(), Choose(Classification::USECOIN), End()},
+         {"reward|success|lack_of_coin|shop|popup|1,00||1,00|L1|"},
+         true},
+        {"no such choice", false, {Wait(1), Choose(none), Wait(1), End()}, {}, false},
+        {"no such choice, then a reward",
+         false,
+         {Wait(1), Choose(none), End(), Choose(Classification::REWARD), Wait(1), End()},
+         {"reward|success|lack_of_coin|shop|popup|1,00||1,00|L1|"},
+         true},
+        {"no custom content",
+         false,
+         {Custom(std::nullopt), End()},
+         {"chance|fail|lack_of_coin|shop||0,00|||L1|NULL"},
+         true},
+        {"custom content", false, {Custom("hint"), End()}, {"chance|fail|lack_of_coin|shop||0,00|||L1|hint"}, true},
+    };
+    for (const auto& c : cases) {
+        ChanceInfoLogger chance("shop", How::LACK_OF_COIN, c.isRepeat);
+        for (const auto& step : c.steps) step(chance);
+        std::vector<std::string> sent;
+        for (const auto& row : c.sent) sent.push_back("Chanceinfo:" + row);
+        EXPECT_EQ(Take(), sent) << c.timeline;
+        EXPECT_EQ(chance.IsDoneTime(), c.done) << c.timeline;
     }
-    ChanceInfoLogger("shop", How::NONE, true).EndProcessWith("");
-    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_EQ(test::Logged("chanceinfo maker is null, DoStartProcessWith will not progress"), 2);
+    EXPECT_EQ(test::Logged("chanceinfo maker is null, DoEndProcessWith will not progress"), 2);
+}
+
+TEST_F(CommonLogs, EachStepOfAChanceWritesItsOwnPartOfTheReport) {
+    const OpenIn open(Classification::CHANCE, How::ICON_TOUCH, "shop");
+    const StartIn start(Classification::REWARD, "popup");
+    const EndOut success(Classification::REWARD, "success"), otherCase(Classification::USECOIN, "Success");
+    struct {
+        std::unique_ptr<ChanceInfoMaker> maker;
+        const IChanceInformative *start, *end;
+        const char* report;
+    } cases[] = {
+        {std::make_unique<ChanceMaker>(), &open, &success, "chance|fail|icon_touch|shop||1.00||"},
+        {std::make_unique<ChanceMaker>(), &start, &open, "|||||||"},
+        {std::make_unique<ChanceMaker>(), nullptr, &success, "|||||0.00||"},
+        {std::make_unique<RewardMaker>(), &start, &success, "reward|success|x|x|popup|x|x|2.00"},
+        {std::make_unique<RewardMaker>(), &open, &success, "|success|x|x||x|x|0.00"},
+        {std::make_unique<RewardMaker>(), &start, nullptr, "reward|fail|x|x|popup|x|x|"},
+        {std::make_unique<UseCoinMaker>(), &start, &otherCase, "usecoin|fail|x|x|popup|x|x|2.00"},
+        {std::make_unique<InterstitialMaker>(), &start, &success, "interstitial|success|||||success|2.00"},
+        {std::make_unique<InterstitialMaker>(), &open, &success, "|success|||||success|0.00"},
+    };
+    for (auto& c : cases) {
+        c.maker->StartProcess(c.start);
+        test::RunFor(1);
+        c.maker->OnPauseChanged(true);
+        test::RunFor(1);
+        c.maker->OnPauseChanged(false);
+        c.maker->EndProcess(c.end);
+        ChanceInfo info{"x", "x", "x", "x", "x", "x", "x", "x"};
+        c.maker->BuildUp(info);
+        EXPECT_EQ(Strings::Join({info.classification, info.status, info.how, info.where, info.detailLocation,
+                                 info.chanceTime, info.userCondition, info.holdingTime},
+                                "|"),
+                  c.report)
+            << &c - cases;
+    }
 }
 
 TEST_F(CommonLogs, PerformanceIsNumberedWithinItsDay) {

@@ -1,84 +1,59 @@
 #include "analytics/logs/chance_info_logger.h"
 
+#include "analytics/logs/chance_info_makers.h"
 #include "analytics/logs/log_helper.h"
 #include "analytics/logs/marrowby_stage.h"
 #include "platform/diagnostics/debugger.h"
 
-std::string ExtString::ToLowerString(Classification value) {
-    switch (value) {
-        case Classification::REWARD: return "reward";
-        case Classification::INTERSTITIAL: return "interstitial";
-        case Classification::CHANCE: return "chance";
-        case Classification::USECOIN: return "usecoin";
-    }
-    return {};
-}
-
-std::string ExtString::ToLowerString(How value) {
-    switch (value) {
-        case How::NONE: return "none";
-        case How::START_EXPOSURE: return "start_exposure";
-        case How::EVENT_EXPOSURE: return "event_exposure";
-        case How::LACK_OF_COIN: return "lack_of_coin";
-        case How::ICON_TOUCH: return "icon_touch";
-    }
-    return {};
-}
-
-namespace {
-
-bool IsKnown(Classification classification) { return !ExtString::ToLowerString(classification).empty(); }
-
-}  // namespace
-
-ChanceInfoLogger::ChanceInfoLogger(std::string where, How how, bool isRepeat)
-    : where(std::move(where)), how(how), isRepeat(isRepeat) {
+ChanceInfoLogger::ChanceInfoLogger(std::string where, How how, bool isRepeat) : isRepeat(isRepeat) {
     CommonLogEventSender::Register(*this);
-    exposure.WorkOn();
+    makers[Classification::CHANCE] = std::make_unique<ChanceMaker>();
+    makers[Classification::REWARD] = std::make_unique<RewardMaker>();
+    makers[Classification::INTERSTITIAL] = std::make_unique<InterstitialMaker>();
+    makers[Classification::USECOIN] = std::make_unique<UseCoinMaker>();
+    const OpenIn open(Classification::CHANCE, how, std::move(where));
+    MakerOf(Classification::CHANCE)->StartProcess(&open);
 }
 
-void ChanceInfoLogger::ChanceClassfication(Classification classification, std::string location) {
+ChanceInfoLogger::~ChanceInfoLogger() = default;
+
+void ChanceInfoLogger::ChanceClassfication(Classification classification, std::string detailLocation) {
     if (IsDoneTime()) return;
-    if (classification != currentState) holding.ResetAll();
     currentState = classification;
     currentTimeOn = ChanceTimeStamp::START;
-    exposure.Stop();
-    if (!IsKnown(classification))
-        return Debugger::Warning("chanceinfo maker is null, DoStartProcessWith will not progress");
-    detailLocation = std::move(location);
-    holding.WorkOn();
+    const EndOut exposureOver(Classification::CHANCE, "");
+    MakerOf(Classification::CHANCE)->EndProcess(&exposureOver);
+    auto* chosen = MakerOf(classification);
+    if (!chosen) return Debugger::Warning("chanceinfo maker is null, DoStartProcessWith will not progress");
+    const StartIn start(classification, std::move(detailLocation));
+    chosen->StartProcess(&start);
 }
 
 void ChanceInfoLogger::EndProcessWith(const std::string& userCondition) {
     if (IsDoneTime()) return;
-    if (!IsKnown(currentState))
-        return Debugger::Warning("chanceinfo maker is null, DoEndProcessWith will not progress");
-    if (!IsChanceState() || !isRepeat) Send(BuildUp(userCondition));
+    auto* chosen = MakerOf(currentState);
+    if (!chosen) return Debugger::Warning("chanceinfo maker is null, DoEndProcessWith will not progress");
+    const EndOut end(currentState, userCondition);
+    chosen->EndProcess(&end);
+    if (!IsChanceState() || !isRepeat) Send(BuildUp());
     currentTimeOn = ChanceTimeStamp::DONE;
     CommonLogEventSender::Unregister(*this);
 }
 
 void ChanceInfoLogger::OnPauseChanged(bool isPaused) {
-    if (!IsChanceState()) return;
-    if (isPaused)
-        exposure.Stop();
-    else
-        exposure.WorkOn();
+    if (auto* maker = MakerOf(currentState)) maker->OnPauseChanged(isPaused);
 }
 
-ChanceInfo ChanceInfoLogger::BuildUp(const std::string& userCondition) const {
-    ChanceInfo info{.classification = ExtString::ToLowerString(currentState),
-                    .status = !IsChanceState() && userCondition == "success" ? "success" : "fail"};
-    if (!IsChanceState()) info.holdingTime = holding.CalcTime();
-    // Nobody was offered an interstitial, so it has no exposure to tell of.
-    if (currentState == Classification::INTERSTITIAL) {
-        info.userCondition = userCondition;
-        return info;
-    }
-    info.how = ExtString::ToLowerString(how);
-    info.where = where;
-    info.chanceTime = exposure.CalcTime();
-    if (!IsChanceState()) info.detailLocation = detailLocation;
+ChanceInfoMaker* ChanceInfoLogger::MakerOf(Classification classification) const {
+    const auto found = makers.find(classification);
+    return found == makers.end() ? nullptr : found->second.get();
+}
+
+// An interstitial was never offered, so it has no exposure to tell of; a choice adds to what the exposure told.
+ChanceInfo ChanceInfoLogger::BuildUp() const {
+    ChanceInfo info;
+    if (currentState != Classification::INTERSTITIAL) MakerOf(Classification::CHANCE)->BuildUp(info);
+    if (!IsChanceState()) MakerOf(currentState)->BuildUp(info);
     return info;
 }
 

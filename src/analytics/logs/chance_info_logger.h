@@ -1,32 +1,22 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 
-#include "analytics/logs/chance_clock.h"
+#include "analytics/logs/chance_info.h"
 #include "analytics/logs/common_log_event_sender.h"
 
-// What the player made of an offer; CHANCE while there is no choice.
-enum class Classification { REWARD = 0, INTERSTITIAL = 1, CHANCE = 3, USECOIN = 4 };
-// How the offer came up.
-enum class How { NONE, START_EXPOSURE, EVENT_EXPOSURE, LACK_OF_COIN, ICON_TOUCH };
-enum class ChanceTimeStamp { OPEN, START, END, DONE };
-
-namespace ExtString {
-// Empty for a value that is no member.
-std::string ToLowerString(Classification value);
-std::string ToLowerString(How value);
-}  // namespace ExtString
-
-struct ChanceInfo {
-    std::string classification, status, how, where, detailLocation, chanceTime, userCondition, holdingTime;
-};
+class ChanceInfoMaker;
 
 // Follows one offer from its showing, through the player's choice, to the end of what was chosen, and reports it as
-// one "Chanceinfo" event.
+// one "Chanceinfo" event. Each step is measured by a maker of its own.
 class ChanceInfoLogger final : public ICommonLogger {
 public:
     // An offer that is repeated is not reported unless the player takes it.
     ChanceInfoLogger(std::string where, How how, bool isRepeat);
+    ChanceInfoLogger(const ChanceInfoLogger&) = delete;
+    ~ChanceInfoLogger() override;
 
     void ChanceClassfication(Classification classification, std::string detailLocation);
     // "success" marks a success.
@@ -42,14 +32,15 @@ public:
     std::optional<std::string> CustomContent = "";
 
 private:
-    ChanceInfo BuildUp(const std::string& userCondition) const;
+    ChanceInfoMaker* MakerOf(Classification classification) const;
+    ChanceInfo BuildUp() const;
     void Send(const ChanceInfo& info) const;
 
-    std::string where, detailLocation;
-    How how;
+    std::map<Classification, std::unique_ptr<ChanceInfoMaker>> makers;
     bool isRepeat;
     Classification currentState = Classification::CHANCE;
     ChanceTimeStamp currentTimeOn = ChanceTimeStamp::OPEN;
-    // Until the choice, without pauses; and from the choice on, with them, since a video pauses the game.
-    ChanceClock exposure, holding;
 };
+
+// Holds nothing: an interstitial's chance is followed by ChanceInfoLogger, as any other is.
+class IntertitialChanceInfoLogger {};
