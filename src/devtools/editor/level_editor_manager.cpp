@@ -80,13 +80,14 @@ void LevelEditorManager::RegisterEvent() {
     subscriptions += Pointer::onMouseUp.Subscribe([this](Vec2) { OnRelease(); });
 }
 
+// A generation that stopped early still gives the designer what it placed, and says what it left out.
 void LevelEditorManager::OnCompleteGenerate(const Data::Level& level) {
     if (!FitsBoard(level, mode)) return;
-    const size_t wanted = generator->_keywords.size() + generator->_hiddenWords.size();
-    const size_t placed = level.keywords.size() + level.hiddenWords.size();
-    if (placed < wanted) return DisplayError(fmt::format("Only {} of {} words found a place", placed, wanted));
     ShowLevel(level);
-    LevelEditor::noticed.Raise(fmt::format("Placed {} words", placed));
+    const size_t placed = level.keywords.size() + level.hiddenWords.size();
+    const size_t unplaced = generator->Unplaced().size();
+    if (unplaced == 0) return LevelEditor::noticed.Raise(fmt::format("Placed {} words", placed));
+    LevelEditor::DisplayDialog("주의", fmt::format("{} of {} words found no place", unplaced, placed + unplaced), "Ok");
 }
 
 void LevelEditorManager::SetEditMode(EDIT_MODE newMode) {

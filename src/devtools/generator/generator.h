@@ -21,6 +21,8 @@ public:
     static char RandomLetter() { return WordLayout::RandomLetter(); }
 
     const std::string& LetterBoard() const { return layout.LetterBoard(); }
+    // The words of the last generation that found no place, longest first.
+    const std::vector<std::string>& Unplaced() const { return layout.Left(); }
     GameUtility::CATEGORY Category() const { return _category; }
 
     GameUtility::DIFFICULTY difficulty = GameUtility::DIFFICULTY::EASY;

@@ -25,15 +25,14 @@ void WordLayout::InitLetterBoard(int newWidth, int newHeight) {
     height = std::max(newHeight, 0);
     letterBoard.assign(size_t(width) * height, EMPTY);
     placed.clear();
+    left.clear();
 }
 
 bool WordLayout::PlaceAnywhere(std::vector<std::string> words, std::span<const int> difficultyCount) {
     DirectionPicker::Init(difficultyCount, GameUtility::MODE::DEFAULT);
-    for (const std::string& word : SortKeywordsByLength(std::move(words))) {
-        if (PlaceInAnyDirection(word)) continue;
-        Complain(kNoDirectionLeft);
-        return false;
-    }
+    const std::vector<std::string> sorted = SortKeywordsByLength(std::move(words));
+    for (size_t i = 0; i < sorted.size(); ++i)
+        if (!PlaceInAnyDirection(sorted[i])) return StopAt(std::span(sorted).subspan(i), kNoDirectionLeft);
     return true;
 }
 
@@ -54,21 +53,22 @@ bool WordLayout::PlaceInRows(std::vector<std::string> words, std::span<const int
     DirectionPicker::Init(difficultyCount, GameUtility::MODE::HOLIDAY_MISSION);
     std::vector<int> freeRows(height);
     std::iota(freeRows.begin(), freeRows.end(), 0);
-    for (const std::string& word : SortKeywordsByLength(std::move(words))) {
+    const std::vector<std::string> sorted = SortKeywordsByLength(std::move(words));
+    for (size_t i = 0; i < sorted.size(); ++i) {
         const DIRECTION direction = DirectionPicker::Pick();
-        if (direction == DIRECTION::NONE) {
-            Complain(kNoDirectionLeft);
-            return false;
-        }
-        const int start = GetPlaceableRandomIndexForHolidayMission(direction, LettersOf(word), freeRows);
-        if (start == FAIL) {
-            Complain("--------- Generate Fail !!");
-            return false;
-        }
-        SetKeywordToBoard(start, direction, word);
+        if (direction == DIRECTION::NONE) return StopAt(std::span(sorted).subspan(i), kNoDirectionLeft);
+        const int start = GetPlaceableRandomIndexForHolidayMission(direction, LettersOf(sorted[i]), freeRows);
+        if (start == FAIL) return StopAt(std::span(sorted).subspan(i), "--------- Generate Fail !!");
+        SetKeywordToBoard(start, direction, sorted[i]);
         std::erase(freeRows, start / width);
     }
     return true;
+}
+
+bool WordLayout::StopAt(std::span<const std::string> rest, std::string_view reason) {
+    Complain(reason);
+    left.assign(rest.begin(), rest.end());
+    return false;
 }
 
 void WordLayout::Fill() {

@@ -27,7 +27,7 @@ public:
     void InitLetterBoard(int width, int height);
 
     // Both take the DirectionPicker's counts, stop at the first word that finds no place, and say whether all did.
-    // An empty word is logged and skipped.
+    // An empty word is logged and skipped. What was placed before the stop stays.
     // On a square grid, in any direction; words may cross on a letter they share.
     bool PlaceAnywhere(std::vector<std::string> words, std::span<const int> difficultyCount);
     // Each word in a row of its own, east or west.
@@ -41,6 +41,8 @@ public:
     const std::string& LetterBoard() const { return letterBoard; }
     // In the order of placing, with their spaces.
     const std::vector<Data::Keyword>& Placed() const { return placed; }
+    // The words that the last layout did not reach, from the one that found no place on, longest first.
+    const std::vector<std::string>& Left() const { return left; }
     // The indices of the cells that the placed words cover.
     std::vector<int> WordCells() const;
 
@@ -57,6 +59,7 @@ private:
     bool IsPlaceable(int start, int stride, const std::string& letters) const;
     bool IsCrossing(int start, int stride, const std::string& letters) const;
     void SetKeywordToBoard(int start, DIRECTION direction, const std::string& word);
+    bool StopAt(std::span<const std::string> rest, std::string_view reason);
 
     int IndexOf(Point cell) const { return cell.x + cell.y * width; }
     void Trace(const std::string& text) const;
@@ -67,4 +70,5 @@ private:
     int height = 0;
     std::string letterBoard;
     std::vector<Data::Keyword> placed;
+    std::vector<std::string> left;
 };

@@ -55,11 +55,13 @@ TEST_F(BoardGenerator, SaysSoWhenItStopsEarlyAndStillDelivers) {
     EXPECT_FALSE(generator.Generate());
     ASSERT_EQ(level.keywords.size(), 1u);
     EXPECT_EQ(level.keywords[0].text, "MILK");
+    EXPECT_THAT(generator.Unplaced(), testing::ElementsAre("TEA"));
 
     generator._keywords = {"TEA", "COFFEE"};
     generator.difficultyCount = {2, 2, 2, 2};
     EXPECT_FALSE(generator.Generate());
     EXPECT_EQ(level.board, std::string(16, ' '));
+    EXPECT_THAT(generator.Unplaced(), testing::ElementsAre("COFFEE", "TEA"));
     EXPECT_EQ(test::Logged("------ Keyword 배치할 곳을 찾지 못함"), 2);
 }
 
@@ -77,8 +79,11 @@ TEST_F(BoardGenerator, GivesEachWordOfADailyMissionItsOwnRow) {
     }
     EXPECT_EQ(rows.size(), 4u);
 
+    EXPECT_TRUE(generator.Unplaced().empty());
+
     generator._keywords.push_back("X");
     EXPECT_FALSE(generator.Generate());
+    EXPECT_THAT(generator.Unplaced(), testing::ElementsAre("X"));
     EXPECT_EQ(test::Logged("--------- Generate Fail !!"), 1);
 }
 
