@@ -16,11 +16,26 @@ const Asset* FindOrReport(const AssetsByName<Asset>& cache, std::string_view kin
 
 }  // namespace
 
+const SpriteAsset* FindSprite(AssetsByName<SpriteAsset>& cache, std::span<const SpriteAtlas> atlases,
+                              std::string_view name,
+                              const std::function<void(const SpriteAtlas&, const SpriteAsset&)>& found) {
+    if (const SpriteAsset* cached = cache.Find(name)) return cached;
+    for (const SpriteAtlas& atlas : atlases) {
+        const auto sprite = atlas.GetSprite(name);
+        if (!sprite) continue;
+        if (found) found(atlas, *sprite);
+        cache.Add({*sprite});
+        return cache.Find(name);
+    }
+    Console::Info(fmt::format("<color=red> CANNOT FIND SPRITE: {}</color>", name));
+    return nullptr;
+}
+
 void SpriteCacheManager::Add(const Scriptable& scriptable) {
     spriteCache.Add(scriptable.sprites);
     for (const SpriteAtlas& atlas : scriptable.atlases) {
-        if (FindAtlas(atlas) != atlasCache.end()) throw DuplicateKey(atlas.name);
-        atlasCache.push_back({atlas});
+        if (FindAtlas(atlas) != atlases.end()) throw DuplicateKey(atlas.name);
+        atlases.push_back(atlas);
     }
 }
 
@@ -28,27 +43,20 @@ void SpriteCacheManager::Remove(const Scriptable& scriptable) {
     spriteCache.Remove(scriptable.sprites);
     for (const SpriteAtlas& atlas : scriptable.atlases) {
         const auto known = FindAtlas(atlas);
-        if (known == atlasCache.end()) continue;
-        spriteCache.Remove(known->found);
-        atlasCache.erase(known);
+        if (known == atlases.end()) continue;
+        if (const auto found = atlasCache.extract(atlas.name)) spriteCache.Remove(found.mapped());
+        atlases.erase(known);
     }
 }
 
 const SpriteAsset* SpriteCacheManager::GetSprite(std::string_view name) {
-    if (const SpriteAsset* cached = spriteCache.Find(name)) return cached;
-    for (auto& [atlas, found] : atlasCache) {
-        const auto sprite = atlas.GetSprite(name);
-        if (!sprite) continue;
-        found.push_back(*sprite);
-        spriteCache.Add({*sprite});
-        return spriteCache.Find(name);
-    }
-    Console::Info(fmt::format("<color=red> CANNOT FIND SPRITE: {}</color>", name));
-    return nullptr;
+    return FindSprite(spriteCache, atlases, name, [this](const SpriteAtlas& atlas, const SpriteAsset& sprite) {
+        atlasCache[atlas.name].push_back(sprite);
+    });
 }
 
-std::vector<SpriteCacheManager::KnownAtlas>::iterator SpriteCacheManager::FindAtlas(const SpriteAtlas& atlas) {
-    return std::ranges::find_if(atlasCache, [&](const KnownAtlas& known) { return known.atlas.name == atlas.name; });
+std::vector<SpriteAtlas>::iterator SpriteCacheManager::FindAtlas(const SpriteAtlas& atlas) {
+    return std::ranges::find(atlases, atlas.name, &SpriteAtlas::name);
 }
 
 const Material* MaterialCacheManager::GetMaterial(std::string_view name) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include "modules/caches/cache_assets.h"
@@ -32,6 +34,12 @@ private:
     std::map<std::string, Asset, std::less<>> assets;
 };
 
+// The sprite of the cache, else the first that the atlases have, in their order, which then joins the cache and is
+// told to `found` with its atlas. Null where none has it, with a line in the log: a miss is not remembered.
+const SpriteAsset* FindSprite(AssetsByName<SpriteAsset>& cache, std::span<const SpriteAtlas> atlases,
+                              std::string_view name,
+                              const std::function<void(const SpriteAtlas&, const SpriteAsset&)>& found = nullptr);
+
 // A sprite listed by itself wins over one in an atlas, and an earlier atlas over a later one.
 class SpriteCacheManager {
 public:
@@ -42,14 +50,11 @@ public:
     const SpriteAsset* GetSprite(std::string_view name);
 
 private:
-    struct KnownAtlas {
-        SpriteAtlas atlas;
-        std::vector<SpriteAsset> found;
-    };
+    std::vector<SpriteAtlas>::iterator FindAtlas(const SpriteAtlas& atlas);
 
-    std::vector<KnownAtlas>::iterator FindAtlas(const SpriteAtlas& atlas);
-
-    std::vector<KnownAtlas> atlasCache;
+    std::vector<SpriteAtlas> atlases;
+    // By the name of the atlas: what it gave the cache, to be forgotten with it.
+    std::map<std::string, std::vector<SpriteAsset>, std::less<>> atlasCache;
     AssetsByName<SpriteAsset> spriteCache;
 };
 

@@ -11,7 +11,9 @@ public:
     // Throws DuplicateKey for two loose sprites of one name.
     void Init() override { spriteCache.Add(sprites); }
     // Null, with a line in the log, for an unknown name.
-    const SpriteAsset* GetSprite(std::string_view spriteName);
+    const SpriteAsset* GetSprite(std::string_view spriteName) {
+        return VantorModule::ResourceCacheSystem::FindSprite(spriteCache, atlases, spriteName);
+    }
 
     std::vector<SpriteAtlas> atlases;
     std::vector<SpriteAsset> sprites;
