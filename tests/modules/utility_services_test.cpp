@@ -49,6 +49,7 @@ TEST(PlayerPrefsCacher, RemembersEvenADefaultUntilCleared) {
     EXPECT_EQ(date.Get(), date.defaultValue);
     date.SetNow();
     EXPECT_EQ(Prefs::GetString("d"), "03/10/2026 12:00:00");
+    Prefs::SetString("d", "12/24/1999 00:00:00");
     EXPECT_EQ(date.Get().Month(), 3);
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/io/prefs.h"
+#include "engine/time/clock.h"
 #include "engine/time/date_time.h"
+#include "platform/util/safe_convert_util.h"
 
 // Keys of the preference store that know their type; see also json_player_prefs.h. A missing or unreadable value
 // gives the default. Nothing here saves the store.
@@ -28,13 +30,17 @@ struct StringPlayerPrefs {
     std::string key;
 };
 
-// Stored as "MM/dd/yyyy HH:mm:ss".
-struct DateTimePlayerPrefs {
-    DateTime Get() const;
-    void Set(DateTime date) const;
+// A date and time kept as "MM/dd/yyyy HH:mm:ss" by a store of texts, given as its two operations: the preference
+// store itself here, and its cache in the utility module.
+template <auto getString, auto setString>
+struct DateTimePrefsIn {
+    DateTime Get() const { return SafeConvertUtil::ParseFreeForm(getString(key, {})).value_or(defaultValue); }
+    void Set(DateTime date) const { setString(key, date.Format(SafeConvertUtil::GENERAL_FORMAT)); }
     // Local time.
-    void SetNow() const;
+    void SetNow() const { Set(Clock::Now()); }
 
     std::string key;
     DateTime defaultValue;
 };
+
+using DateTimePlayerPrefs = DateTimePrefsIn<Prefs::GetString, Prefs::SetString>;

@@ -3,8 +3,6 @@
 #include <map>
 
 #include "engine/io/prefs.h"
-#include "engine/time/clock.h"
-#include "platform/util/safe_convert_util.h"
 
 namespace Utility {
 
@@ -45,15 +43,5 @@ void Clear() {
 }
 
 }  // namespace PlayerPrefsCacher
-
-DateTime CachedDateTimePlayerPrefs::Get() const {
-    return SafeConvertUtil::ParseFreeForm(PlayerPrefsCacher::GetString(key)).value_or(defaultValue);
-}
-
-void CachedDateTimePlayerPrefs::Set(DateTime date) const {
-    PlayerPrefsCacher::SetString(key, date.Format(SafeConvertUtil::GENERAL_FORMAT));
-}
-
-void CachedDateTimePlayerPrefs::SetNow() const { Set(Clock::Now()); }
 
 }  // namespace Utility

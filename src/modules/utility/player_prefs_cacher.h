@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/time/date_time.h"
+#include "modules/core/typed_prefs.h"
 
 namespace Utility {
 
@@ -34,14 +34,6 @@ using CachedFloatPlayerPrefs = CachedPlayerPrefs<float, PlayerPrefsCacher::GetFl
 using CachedStringPlayerPrefs =
     CachedPlayerPrefs<std::string, PlayerPrefsCacher::GetString, PlayerPrefsCacher::SetString>;
 
-// Stored as "MM/dd/yyyy HH:mm:ss".
-struct CachedDateTimePlayerPrefs {
-    DateTime Get() const;
-    void Set(DateTime date) const;
-    void SetNow() const;
-
-    std::string key;
-    DateTime defaultValue;
-};
+using CachedDateTimePlayerPrefs = DateTimePrefsIn<PlayerPrefsCacher::GetString, PlayerPrefsCacher::SetString>;
 
 }  // namespace Utility
