@@ -28,8 +28,11 @@ bool GameManager::TakePress(const Ray& ray) {
 void GameManager::TurnArea(RollingArea& area) {
     TakeLinesOffTiles(area);
     area.Rolling([this, &area, endAnimation = gate.BeginAnimation()] {
-        // The cells under a drag that began meanwhile may be about to change.
-        DropDrag();
+        // A drag that began meanwhile over the area's cells would name other letters from now on. One elsewhere goes
+        // on.
+        const auto held = HeldSelection();
+        const auto isInArea = [&](const Handle<Letter>& tile) { return area.Holds(*tile); };
+        if (held && std::ranges::any_of(held->tiles, isInArea)) DropDrag();
         Board().ApplyArea(area);
         endAnimation();
     });

@@ -14,8 +14,7 @@ void DragTracker::Drag(Letter& tile) {
 }
 
 std::optional<Selection> DragTracker::Release() {
-    if (!IsDragging()) return std::nullopt;
-    Selection selection = Current();
+    std::optional<Selection> selection = Held();
     Drop();
     return selection;
 }
@@ -23,6 +22,11 @@ std::optional<Selection> DragTracker::Release() {
 void DragTracker::Drop() {
     startMarkingLetter = endMarkingLetter = nullptr;
     markingDirection = DIRECTION::NONE;
+}
+
+std::optional<Selection> DragTracker::Held() const {
+    if (!IsDragging()) return std::nullopt;
+    return Current();
 }
 
 Selection DragTracker::Current() const {

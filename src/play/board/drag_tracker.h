@@ -22,6 +22,8 @@ public:
     // Forgets a running drag without judging it.
     void Drop();
     bool IsDragging() const { return static_cast<bool>(startMarkingLetter); }
+    // The selection so far, while a drag runs.
+    std::optional<Selection> Held() const;
 
     Event<const Selection&> began;
     // The selection has another end.

@@ -38,6 +38,8 @@ protected:
 
     // Ends a running drag without judging it.
     void DropDrag();
+    // Nothing while no drag runs.
+    std::optional<Selection> HeldSelection() const { return drag ? drag->Held() : std::nullopt; }
 
     PlayGate gate;
     // They end with UnRegisterEvent.

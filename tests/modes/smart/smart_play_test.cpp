@@ -126,6 +126,26 @@ TEST_F(SmartPlay, ADragThatMeetsATurnIsNeitherAFindNorAMiss) {
     EXPECT_EQ(Game().uiManager->proposer.continuousFailCount, 0);
 }
 
+TEST_F(SmartPlay, ATurnDropsOnlyAHeldDragOverItsOwnCells) {
+    Start();
+    Turn(0);
+    // The small area is far from JLM, which is found; the large one holds half of KJCF, which is neither found nor
+    // missed.
+    const struct {
+        int area;
+        Point from, to;
+    } drags[] = {{1, {3, 2}, {3, 4}}, {0, {4, 2}, {1, 2}}};
+    for (const auto& drag : drags) {
+        TapHub(drag.area);
+        Press(Place(drag.from));
+        MoveTo(Place(drag.to));
+        RunFor(1);
+        Release();
+        EXPECT_EQ(Game().UnfoundWords().size(), 2u) << "while area " << drag.area << " turned";
+    }
+    EXPECT_EQ(Game().uiManager->proposer.continuousFailCount, 0);
+}
+
 TEST_F(SmartPlay, AHintMarksTheWordsOwnTileInAScrambledArea) {
     Data::Level level = Scrambled();
     level.keywords.resize(1);
