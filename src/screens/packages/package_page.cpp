@@ -17,20 +17,13 @@ struct ListPlace {
     int group = 0, row = 0;
 };
 
-// The package that was unlocked last. Where nothing is locked that would always be the list's end, so there it is the
-// first that is left to play.
+// The open package furthest down the list. The normal page has only one; on the hard page any package may be unlocked.
 ListPlace ScrollTarget(const std::vector<GroupListing>& groups) {
-    std::vector<ListPlace> open;
-    bool hasLocks = false;
-    for (int group = 0; group < std::ssize(groups); ++group) {
-        for (int row = 0; row < std::ssize(groups[group].packages); ++row) {
-            const EntryState state = groups[group].packages[row].state;
-            if (state == EntryState::OPEN) open.push_back({group, row});
-            hasLocks |= state == EntryState::LOCK;
-        }
-    }
-    if (open.empty()) return {};
-    return hasLocks ? open.back() : open.front();
+    ListPlace target;
+    for (int group = 0; group < std::ssize(groups); ++group)
+        for (int row = 0; row < std::ssize(groups[group].packages); ++row)
+            if (groups[group].packages[row].state == EntryState::OPEN) target = {group, row};
+    return target;
 }
 
 }  // namespace
