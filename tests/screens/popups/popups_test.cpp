@@ -20,6 +20,7 @@
 #include "screens/popups/coins/store_popup_handler.h"
 #include "screens/popups/coins/unlock_package_popup_handler.h"
 #include "screens/popups/notices/yes_or_no_popup_handler.h"
+#include "screens/popups/options/options_popup.h"
 #include "screens/popups/popup_views.h"
 #include "support/ads.h"
 #include "support/frames.h"
@@ -50,10 +51,10 @@ struct Popups : testing::Test {
         device::Script::Always("ads.show", "complete");
         StartAds(AdManagerMode::Video);
 
-        for (const auto build :
-             {RegisterUiTemplates, RegisterBookTemplates, RegisterSpinnerTemplates, BuildStorePopup,
-              BuildGainRewardCoinPopup, BuildUnlockPackagePopup, BuildConnectionErrorPopup, BuildYesOrNoPopup,
-              BuildHiddenWordsPopup, BuildExtraWordsPopup, BuildDailySpinnerPopup, BuildHiddenBonusOverlay})
+        for (const auto build : {RegisterUiTemplates, RegisterBookTemplates, RegisterSpinnerTemplates, BuildStorePopup,
+                                 BuildGainRewardCoinPopup, BuildUnlockPackagePopup, BuildConnectionErrorPopup,
+                                 BuildYesOrNoPopup, BuildHiddenWordsPopup, BuildExtraWordsPopup, BuildDailySpinnerPopup,
+                                 BuildHiddenBonusOverlay, BuildPausePopup, BuildSettingPopup})
             build();
         AddScreen<PlainScreen>("Ground");
         Scene::ChangeTo("Ground");
@@ -153,6 +154,17 @@ TEST_F(Popups, EachQuestionHasItsOwnAnswers) {
         c.saysYes ? question.OnClickYes() : question.OnClickNo();
         RunFor(1);
         EXPECT_TRUE(outcome.IsText(c.expected)) << int(c.type) << c.saysYes;
+    }
+}
+
+TEST_F(Popups, ThePauseAndTheSettingsBothCloseWithTheLevels) {
+    for (const char* name : {"PausePopup", "SettingPopup"}) {
+        Open<OptionsPopup>(name);
+        const SceneObject* levels = Scene::CurrentPopup()->FindDescendant("Levels");
+        ASSERT_TRUE(levels) << name;
+        Tap(*levels);
+        RunFor(1);
+        EXPECT_TRUE(outcome.IsText(PauseOutcome::kLevel)) << name;
     }
 }
 

@@ -29,6 +29,10 @@ void AddRateAndHelp(SceneObject& panel, OptionsPopup& popup, float y) {
     AddHalfButton(panel, {kColumn, y}, "Help", "icon_help", Hue::Paper, [&] { popup.OnClickContact(); });
 }
 
+void AddLevelsButton(SceneObject& panel, OptionsPopup& popup, Place at) {
+    AddHalfButton(panel, at, "Levels", "icon_levels", Hue::Blue, [&] { popup.OnClickLevel(); });
+}
+
 // Few players are offered it, so it hangs below the card, where it leaves no gap for the others.
 void AddConsentButton(const Dialog& dialog, OptionsPopup& popup) {
     const Place below{0, -dialog.card.Size().y / 2 - 0.85f};
@@ -90,7 +94,7 @@ void BuildPausePopup() {
     AddSoundSwitches(panel, popup, 2.75f);
     AddRateAndHelp(panel, popup, -0.45f);
     AddHalfButton(panel, {-kColumn, -2.15f}, "Main", "icon_home", Hue::Blue, [&] { popup.OnClickMain(); });
-    AddHalfButton(panel, {kColumn, -2.15f}, "Levels", "icon_levels", Hue::Blue, [&] { popup.OnClickLevel(); });
+    AddLevelsButton(panel, popup, {kColumn, -2.15f});
     AddButton(panel, {0, -4.15f},
               {.caption = "RESUME", .icon = "icon_play", .size = {kRowWidth, 1.65f}, .onClick = [&] {
                    popup.OnClickClose();
@@ -105,10 +109,8 @@ void BuildSettingPopup() {
     AddSoundSwitches(panel, popup, 3.55f);
     popup.notiToggle = AddSwitchRow(panel, "Reminders", "icon_bell", {0, 3.55f - 2 * kRowPitch}, kRowWidth,
                                     [&] { popup.OnClickNoti(); });
-    AddButton(panel, {0, -1.1f},
-              {.caption = "Theme", .icon = "icon_tree", .size = {kRowWidth, kHalfButton.y}, .onClick = [&] {
-                   popup.OnClickTheme();
-               }});
+    AddHalfButton(panel, {-kColumn, -1.1f}, "Theme", "icon_tree", Hue::Green, [&] { popup.OnClickTheme(); });
+    AddLevelsButton(panel, popup, {kColumn, -1.1f});
     AddRateAndHelp(panel, popup, -2.8f);
     AddAccountLines(panel, popup, -3.95f);
     AddConsentButton(dialog, popup);
