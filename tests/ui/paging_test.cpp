@@ -36,6 +36,7 @@ TEST(Pager, SnapsToPagesUnderRealDragsAndFollowsTheWindow) {
     SceneObject& stage = Stage();
     auto& listener = stage.Add<Listener>();
     auto& pager = AddPager<UIScrollPageManually>(stage, "pager", {}, {10, 6});
+    pager.pageLengthIsScreen = false;
     pager.eventListener = stage;
     pager.pageIconAlign = PAGE_ICON_ALIGN::BOTTOM;
     for (int i = 0; i < 4; ++i) pager.AddPage(pager.PageRoot()->AddChild("page"));

@@ -61,7 +61,6 @@ ListHeader BuildPackageList(PackageListHandler& handler, std::string title) {
     AddScenery(root);
     // Larger than any window: the pages are as wide as the view.
     handler.scrollPage = AddPager<UIScrollPage>(root, "pages", {}, Vec2(200));
-    handler.scrollPage->pageLengthIsScreen = true;
     handler.scrollPage->eventListener = root;
 
     const ListHeader header = AddListHeader(handler, std::move(title));

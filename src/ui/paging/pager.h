@@ -96,8 +96,9 @@ private:
     std::vector<Handle<SceneObject>> pageIcons;
 };
 
-// Gives the pager's object what it needs: a clipped scroll area of that size, with pages as wide as that and centred
-// on the object, and dots for icons, which show once `pageIconAlign` is set.
+// Gives the pager's object what it needs: a clipped scroll area of that size, with pages centred on the object, and
+// dots for icons, which show once `pageIconAlign` is set. Its pages are as wide as the view, as every pager's are, so
+// that each turns after the same drag; the page gap is the size's width, for one that is told otherwise.
 void FurnishPager(Pager& pager, Vec2 size, Color dotColor);
 
 template <std::derived_from<Pager> Kind>

@@ -18,7 +18,6 @@ void FurnishPager(Pager& pager, Vec2 size, Color dotColor) {
     window.Add<Clip>(Rect::Around({0, 0}, size));
     object.Add<ScrollArea>(ScrollArea::Axis::Horizontal).content = window.AddChild("pages");
 
-    pager.pageLengthIsScreen = false;
     pager.SetPageGap(size.x);
     pager.activePageIcon = Dot(0.26f, dotColor);
     pager.deactivePageIcon = Dot(0.2f, dotColor.WithAlpha(0.35f));

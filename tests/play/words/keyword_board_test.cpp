@@ -75,6 +75,20 @@ TEST_F(KeywordBoardTest, FoundWordsMakeWayAlsoWhenTheyComeInQuickSuccession) {
     EXPECT_EQ(board->CurrentPageIndex(), 1);
 }
 
+TEST_F(KeywordBoardTest, ASlowDragTurnsThePageOnceItCrossesAFifthOfTheView) {
+    Load("A,B,C,D,E,F,G,H,I,J");
+    const struct {
+        float share;
+        int page;
+    } drags[] = {{-0.15f, 0}, {-0.4f, 1}, {0.15f, 1}, {0.4f, 0}};
+    for (const auto& drag : drags) {
+        test::Drag({0, 5.9f}, {drag.share * kKeywordCardSize.x, 5.9f}, 60);
+        test::RunFor(1);
+        EXPECT_EQ(board->CurrentPageIndex(), drag.page) << drag.share << " of the card";
+        EXPECT_NEAR(board->Pages().at(drag.page)->Position().x, 0, 1e-3);
+    }
+}
+
 TEST_F(KeywordBoardTest, AHiddenWordStaysVisibleOnItsNewPage) {
     Load("A,B,C,D,E,F,G,H,I", "AX,ZZ", MODE::BONUS_CHALLENGE);
     Find("AX");

@@ -168,6 +168,19 @@ TEST_F(Popups, ThePauseAndTheSettingsBothCloseWithTheLevels) {
     }
 }
 
+TEST_F(Popups, TheBooksPagesTurnAfterASlowDragOfAFifthOfTheView) {
+    auto& book = Open<HiddenWordsPopupHandler>("HiddenWordsPopup", BookPage::kGauge);
+    const struct {
+        float distance;
+        int page;
+    } drags[] = {{-1.5f, 0}, {-4, 1}, {1.5f, 1}, {4, 0}};
+    for (const auto& drag : drags) {
+        Drag({0, 0}, {drag.distance, 0}, 60);
+        RunFor(1);
+        EXPECT_EQ(book.scrollPage->PageIndex(), drag.page) << drag.distance;
+    }
+}
+
 TEST_F(Popups, ClosingTheTutorialsBookClaimsFirst) {
     HiddenWordGauge::MAX_GAUGE = GetSaveData().findHiddenWordsCount = 1;
     Open<HiddenWordsPopupHandler>("HiddenWordsPopup", BookPage::kGauge).OnEscape();
