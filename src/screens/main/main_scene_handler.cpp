@@ -7,12 +7,14 @@
 #include "data/levels/data_builder.h"
 #include "data/levels/data_container.h"
 #include "data/menus/data_adapter.h"
+#include "data/menus/screen_params.h"
 #include "data/system_config.h"
 #include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/platform_context.h"
 #include "platform/profile.h"
+#include "play/session/popup_params.h"
 #include "screens/daily/daily_offers.h"
 #include "screens/popups/notices/guide_popups.h"
 #include "screens/popups/notices/yes_or_no_popup_handler.h"
@@ -98,8 +100,12 @@ void MainSceneHandler::OnClickHolidayMission() {
 
 void MainSceneHandler::OnClickSetting() {
     PlayTapSound();
-    Scene::QueuePopup("SettingPopup", {},
-                      WhileAlive(*this, [this](const Param&) { SetTheme(GameUtility::CurrentTheme()); }));
+    Scene::QueuePopup("SettingPopup", {}, WhileAlive(*this, [this](const Param& outcome) {
+                          SetTheme(GameUtility::CurrentTheme());
+                          // The main screen has no package list of its own, so the levels button leads to it.
+                          if (outcome.IsText(PauseOutcome::kLevel))
+                              Scene::ChangeTo("PackageScene", PackageSceneParam{});
+                      }));
 }
 
 void MainSceneHandler::OnClickBonus() {
