@@ -59,7 +59,7 @@ std::string StoredOr(const Saved::Text& saved, const std::string& fresh) {
 std::optional<DateTime> StoredInstallTime() {
     const std::string text = Http::UnescapeQuery(Saved::installTime.Get());
     if (text.empty()) return std::nullopt;
-    if (const auto utc = DateTime::Parse(text, kInstallTimeFormat)) return *utc + Clock::UtcOffset();
+    if (const auto utc = DateTime::Parse(text, kInstallTimeFormat)) return Clock::ToLocal(*utc);
     Debugger::Error("Profile.InstallTime parse Error : {}", text);
     return std::nullopt;
 }
@@ -174,12 +174,10 @@ void SetInstallTime(DateTime localTime) {
     Saved::installTime.Set(InstallTimeStr());
 }
 
-std::string InstallTimeStr() {
-    return Http::EscapeQuery((InstallTime() - Clock::UtcOffset()).Format(kInstallTimeFormat));
-}
+std::string InstallTimeStr() { return Http::EscapeQuery(Clock::ToUniversal(InstallTime()).Format(kInstallTimeFormat)); }
 
 int16_t DaysAfterInstall() {
-    const DateTime installDay = (InstallTime() - Clock::UtcOffset()).Date();
+    const DateTime installDay = Clock::ToUniversal(InstallTime()).Date();
     return static_cast<int16_t>(std::clamp<double>(TotalDays(Clock::UtcNow() - installDay), INT16_MIN, INT16_MAX));
 }
 

@@ -55,6 +55,18 @@ TEST(Profile, AnUnreadableInstallTimeBecomesNow) {
     EXPECT_EQ(Prefs::GetString("InstallTime"), Profile::InstallTimeStr());
 }
 
+TEST(Profile, TheInstallTimeIsReadInTheZoneOfItsOwnSeason) {
+    // Central European time by its rule, which needs no zone files: an hour ahead in winter, two in summer.
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", true);
+    Clock::Set({2026, 7, 10, 12});
+    Prefs::SetString("InstallTime", "2026-01-15+10%3a00%3a00+GMT");
+    EXPECT_EQ(Profile::InstallTime(), DateTime(2026, 1, 15, 11));
+    EXPECT_EQ(Profile::InstallTimeStr(), "2026-01-15+10%3a00%3a00+GMT");
+
+    Profile::SetInstallTime({2026, 1, 20, 9, 30});
+    EXPECT_EQ(Prefs::GetString("InstallTime"), "2026-01-20+08%3a30%3a00+GMT");
+}
+
 TEST(Profile, DailyFiguresAddUpAndStartOverEachDay) {
     Profile::SetDailySessionCount(Profile::DailySessionCount() + 2);
     test::RunFor(10);

@@ -87,18 +87,17 @@ DateTime Clock::UtcNow() {
     return setting ? setting->utc.AddSeconds(Time::Real() - setting->real) : SystemUtc();
 }
 
-DateTime Clock::Now() {
-    const DateTime utc = UtcNow();
-    return utc + UtcOffsetAt(utc);
-}
+DateTime Clock::Now() { return ToLocal(UtcNow()); }
 
-TimeSpan Clock::UtcOffset() { return UtcOffsetAt(UtcNow()); }
+DateTime Clock::ToLocal(DateTime utc) { return utc + UtcOffsetAt(utc); }
 
-void Clock::Set(DateTime now) {
+DateTime Clock::ToUniversal(DateTime local) {
     // The first guess can lie across a change to or from summer time.
-    const DateTime guess = now - UtcOffsetAt(now);
-    SetClock(ClockSetting{now - UtcOffsetAt(guess), Time::Real()});
+    const DateTime guess = local - UtcOffsetAt(local);
+    return local - UtcOffsetAt(guess);
 }
+
+void Clock::Set(DateTime now) { SetClock(ClockSetting{ToUniversal(now), Time::Real()}); }
 
 Stopwatch Stopwatch::Started() {
     Stopwatch watch;

@@ -30,8 +30,9 @@ namespace Clock {
 DateTime Now();
 DateTime UtcNow();
 inline DateTime Today() { return Now().Date(); }
-// Local time less universal time.
-TimeSpan UtcOffset();
+// By the zone's rules at that moment, which may differ from today's across summer time.
+DateTime ToLocal(DateTime utc);
+DateTime ToUniversal(DateTime local);
 
 // Sets the local time; the clock runs on from there with Time::Real.
 void Set(DateTime now);
