@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "analytics/event_log/analytics_skellan_sender.h"
 #include "analytics/logs/clear_info_logger.h"
 #include "engine/base/strings.h"
@@ -10,6 +12,7 @@ namespace {
 
 using AnalyticsHelper::LogEvent;
 using test::LoopbackServer;
+using testing::_, testing::Each, testing::Field, testing::IsSupersetOf, testing::Pair;
 
 class EventLog : public testing::Test {
 protected:
@@ -77,21 +80,63 @@ TEST_F(EventLog, ASessionGoesAtOnceAndAgainFromTheQueue) {
     EXPECT_EQ(rows[0].parameters["log_guid"], rows[1].parameters["log_guid"]);
 }
 
-TEST_F(EventLog, ARowGoesAfterItsSixthFailure) {
-    server.On("/", {.status = 500});
+TEST_F(EventLog, ARowThatTheServerRefusesGoesAfterItsSixthTry) {
+    server.On("/", {.status = 400});
     test::StartUp();
     LogEvent("unlucky");
     ASSERT_TRUE(QueueEmpties());
     EXPECT_EQ(Uploads("unlucky").size(), 6u);
 }
 
-TEST_F(EventLog, RowsWaitWhileTheServerIsDown) {
+TEST_F(EventLog, RowsWaitWhileTheServerIsDownAndThenArriveOnce) {
+    constexpr double kOutageEnds = 130;
+    std::mutex mutex;
+    std::vector<double> tries;
+    std::map<std::string, int> deliveries;
+    server.Answer("/", [&](const LoopbackServer::Request& request) {
+        const std::scoped_lock lock(mutex);
+        if (Time::Real() < kOutageEnds) {
+            tries.push_back(Time::Real());
+            return LoopbackServer::Reply{.status = 503};
+        }
+        ++deliveries[request.parameters.at("log_guid")];
+        return LoopbackServer::Reply{.status = 204};
+    });
+    test::StartUp();
+    for (int i = 0; i < 25; ++i) LogEvent("waiting");
+    std::vector<std::string> logged;
+    for (const LogSchema& row : Queue().Waiting(100)) logged.push_back(row.LogSchemaId);
+    ASSERT_EQ(logged.size(), Queue().Count());
+
+    test::RunFor(static_cast<float>(kOutageEnds - Time::Real()));
+    std::vector<std::string> kept;
+    for (const LogSchema& row : Queue().Waiting(100)) kept.push_back(row.LogSchemaId);
+    EXPECT_THAT(kept, IsSupersetOf(logged));
+    ASSERT_TRUE(test::RunUntil([&] { return Queue().Count() == 0; }, 300));
+    test::RunFor(5);
+
+    const std::scoped_lock lock(mutex);
+    for (const std::string& id : logged) EXPECT_EQ(deliveries[id], 1) << id;
+    EXPECT_THAT(deliveries, Each(Pair(_, 1)));
+    // The rows of one pass reach the server within a second; a busy loop would have made a hundred passes.
+    std::vector<double> passes;
+    for (const double at : tries)
+        if (passes.empty() || at > passes.back() + 1.5) passes.push_back(at);
+    ASSERT_GE(passes.size(), 2u);
+    std::vector<double> pauses;
+    std::adjacent_difference(passes.begin(), passes.end(), std::back_inserter(pauses));
+    EXPECT_LE(passes.size(), 8u) << testing::PrintToString(passes);
+    EXPECT_TRUE(std::is_sorted(pauses.begin() + 1, pauses.end())) << testing::PrintToString(passes);
+}
+
+TEST_F(EventLog, RowsWaitWhileTheServerCannotBeReached) {
     UseLogServer(LoopbackServer::DeadUrl());
     test::StartUp();
-    ASSERT_TRUE(test::RunUntil([&] {
-        const auto rows = Queue().Waiting(1);
-        return !rows.empty() && rows[0].State == LogState::FAILURE && rows[0].TryCount == 2;
-    }));
+    LogEvent("waiting");
+    test::RunFor(130);
+    const auto rows = Queue().Waiting(100);
+    EXPECT_THAT(rows, Contains(Field(&LogSchema::EventName, "waiting")));
+    EXPECT_THAT(rows, Each(Field(&LogSchema::TryCount, 0)));
 }
 
 TEST_F(EventLog, RowsLoggedOfflineLeaveWithTheFirstEventOnline) {
@@ -135,6 +180,11 @@ TEST_F(EventLog, StalledUploadsAreFewTimeOutAndDoNotHoldUpTheQuit) {
     test::RunFor(1.5f);
     EXPECT_EQ(untaken(), Queue().Count() - 2);
     ASSERT_TRUE(test::RunUntil([&] { return server.Requests("/").size() == 4; }));
+    // A time-out is held against the server, not against the rows.
+    Sqlite::Database file(AnalyticsSkellanSender::LogDatabasePath(), Sqlite::Database::Mode::Read);
+    Sqlite::Statement mostTries = file.Prepare("SELECT max(TryCount) FROM fastlog");
+    ASSERT_TRUE(mostTries.Step());
+    EXPECT_EQ(mostTries.Column(0), Sqlite::Value(int64_t{0}));
 
     const int count = Queue().Count();
     test::ShutDownEngine();

@@ -11,6 +11,9 @@ namespace {
 constexpr float kRequestSeconds = 3;
 constexpr int kMaxRetries = 5;
 constexpr std::chrono::days kLongestWait(3);
+// The holds after failures that the server is not to blame for: doubled each time, up to a few minutes.
+constexpr float kFirstHoldSeconds = 2;
+constexpr float kLongestHoldSeconds = 256;
 
 }  // namespace
 
@@ -34,6 +37,7 @@ Routine FastlogDispatcher::Start() {
     });
     while (!url.empty()) {
         co_await Delay(static_cast<float>(std::max(pace.Interval, 0)) / 1000);
+        co_await Until([this] { return Time::Now() >= holdUntil; });
         co_await Until([this] { return dataBuilder.IsValidServerTime(); });
         // A pass that the disk fails is not the last one.
         if (Application::NetworkReachability() != Application::Reachability::None)
@@ -60,14 +64,29 @@ void FastlogDispatcher::SendAndDeleteLog(LogSchema row) {
     FastlogDataBuilder::DateByServerClock(row);
     row.State = LogState::SENDING;
     queue.Save(row);
-    SendLogInternal(row.Log, [this, row](bool isDelivered) { Settle(row, isDelivered); });
+    SendLogInternal(row.Log, [this, row](Outcome outcome) { Settle(row, outcome); });
 }
 
-void FastlogDispatcher::Settle(LogSchema row, bool isDelivered) {
-    if (isDelivered || row.TryCount >= kMaxRetries) return queue.Delete(row.LogSchemaId);
+// Only a refusal counts against the row: an outage of any length would otherwise empty the queue.
+void FastlogDispatcher::Settle(LogSchema row, Outcome outcome) {
+    if (outcome == Outcome::Unanswered)
+        HoldPassesBack();
+    else
+        holdSeconds = 0;
+    if (outcome == Outcome::Delivered || (outcome == Outcome::Refused && row.TryCount >= kMaxRetries))
+        return queue.Delete(row.LogSchemaId);
     row.State = LogState::FAILURE;
-    ++row.TryCount;
+    if (outcome == Outcome::Refused) ++row.TryCount;
     queue.Save(row);
+}
+
+// The uploads of one pass fail together; only the first of them, which comes after the last hold, starts a new one.
+void FastlogDispatcher::HoldPassesBack() {
+    if (Time::Now() < holdUntil) return;
+    holdSeconds = holdSeconds == 0 ? kFirstHoldSeconds : std::min(holdSeconds * 2, kLongestHoldSeconds);
+    holdUntil = Time::Now() + holdSeconds;
+    Debugger::Log("AnalyticsSkellanSender.FastlogDispatcher:: The server does not answer; next pass in {} s",
+                  holdSeconds);
 }
 
 void FastlogDispatcher::SendLogImmediately(LogSchema row) {
@@ -76,7 +95,7 @@ void FastlogDispatcher::SendLogImmediately(LogSchema row) {
     SendLogInternal(row.Log, {});
 }
 
-void FastlogDispatcher::SendLogInternal(const TextMap& fields, std::function<void(bool)> done) {
+void FastlogDispatcher::SendLogInternal(const TextMap& fields, std::function<void(Outcome)> done) {
     const std::string address = AnalyticsUtils::AddDict2Uri(url, fields);
     Debugger::Log("AnalyticsSkellanSender.SendLog::url: {}", address);
 
@@ -87,7 +106,10 @@ void FastlogDispatcher::SendLogInternal(const TextMap& fields, std::function<voi
         Debugger::Log("AnalyticsSkellanSender.SendLog:: {}: {}, err:{}, code:{}",
                       response.IsSuccess() ? "Complete url" : "Complete with error code response", address,
                       response.error, response.status);
-        CallIfSet(done, response.IsSuccess());
+        const bool isUnanswered = response.IsNetworkError() || response.status >= 500;
+        CallIfSet(done, response.IsSuccess() ? Outcome::Delivered
+                        : isUnanswered       ? Outcome::Unanswered
+                                             : Outcome::Refused);
     };
     requestSet[id] = Http::Send({.url = address, .timeoutSeconds = kRequestSeconds}, WhileAlive(*this, onDone));
 }
