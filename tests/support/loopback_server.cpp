@@ -16,12 +16,18 @@ constexpr int kWorkers = 24;
 struct LoopbackServer::State {
     Reply RecordAndAnswer(const Request& request) {
         std::unique_lock lock(mutex);
+        const size_t index = requests.size();
         requests.push_back(request);
-        const auto found = answers.find(answers.contains(request.path) ? request.path : "*");
-        if (found == answers.end()) return {.status = 404};
-        const auto answer = found->second;
-        lock.unlock();
-        return answer(request);
+        Reply reply{.status = 404};
+        if (const auto found = answers.find(answers.contains(request.path) ? request.path : "*");
+            found != answers.end()) {
+            const auto answer = found->second;
+            lock.unlock();
+            reply = answer(request);
+            lock.lock();
+        }
+        requests[index].status = reply.status;
+        return reply;
     }
 
     int Releases() {

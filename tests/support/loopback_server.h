@@ -29,6 +29,8 @@ public:
         std::map<std::string, std::string> parameters;
         Http::Fields headers;
         std::string body;
+        // Of the answer, once the server has chosen it.
+        int status = 0;
     };
 
     struct Reply {

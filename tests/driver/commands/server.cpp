@@ -84,6 +84,16 @@ void AwaitUploads(Session& session, const Arguments&) {
         throw Failure(fmt::format("{} rows are still queued", queue.Count()));
 }
 
+void ExpectDeliveredOnce(Session&, const Arguments& arguments) {
+    std::map<std::string, int> deliveries;
+    for (const auto& request : Server().Requests())
+        if (request.status > 0 && request.status < 400 && ContainsInOrder(request.target, arguments.words))
+            ++deliveries[request.parameters.contains("log_guid") ? request.parameters.at("log_guid") : ""];
+    if (deliveries.empty()) throw Failure("none arrived");
+    for (const auto& [row, count] : deliveries)
+        if (count > 1) throw Failure(fmt::format("the row {} arrived {} times", row, count));
+}
+
 void ExpectRequests(Session&, const Arguments& arguments) {
     const int count = std::ranges::count_if(Server().Requests(arguments.Word(1)), [&](const auto& request) {
         return Strings::Contains(request.body, arguments.Text(2));
@@ -117,6 +127,9 @@ Commands ServerCommands() {
          false},
         {"await-request PIECE...", "waits up to 60 s for one whose path and query have these in order", AwaitRequest},
         {"await-uploads", "waits up to 60 s until the event log's queue is empty", AwaitUploads},
+        {"expect-delivered-once PIECE...",
+         "event-log rows whose path and query have these in order were answered below 400, each row once",
+         ExpectDeliveredOnce},
         {"expect-requests N PATH [TEXT...]", "this process sent that many there whose body contains this",
          ExpectRequests},
         {"check-store-update", "starts the store-update check, which the game itself never starts", CheckStoreUpdate},
