@@ -22,7 +22,7 @@ public:
 
     const std::string& LetterBoard() const { return layout.LetterBoard(); }
     // The words of the last generation that found no place, longest first.
-    const std::vector<std::string>& Unplaced() const { return layout.Left(); }
+    const std::vector<std::string>& Unplaced() const { return layout.Unplaced(); }
     GameUtility::CATEGORY Category() const { return _category; }
 
     GameUtility::DIFFICULTY difficulty = GameUtility::DIFFICULTY::EASY;

@@ -25,14 +25,14 @@ void WordLayout::InitLetterBoard(int newWidth, int newHeight) {
     height = std::max(newHeight, 0);
     letterBoard.assign(size_t(width) * height, EMPTY);
     placed.clear();
-    left.clear();
+    unplaced.clear();
 }
 
 bool WordLayout::PlaceAnywhere(std::vector<std::string> words, std::span<const int> difficultyCount) {
     DirectionPicker::Init(difficultyCount, GameUtility::MODE::DEFAULT);
-    const std::vector<std::string> sorted = SortKeywordsByLength(std::move(words));
-    for (size_t i = 0; i < sorted.size(); ++i)
-        if (!PlaceInAnyDirection(sorted[i])) return StopAt(std::span(sorted).subspan(i), kNoDirectionLeft);
+    const std::vector<std::string> leftKeywords = SortKeywordsByLength(std::move(words));
+    for (size_t i = 0; i < leftKeywords.size(); ++i)
+        if (!PlaceInAnyDirection(leftKeywords[i])) return StopAt(std::span(leftKeywords).subspan(i), kNoDirectionLeft);
     return true;
 }
 
@@ -53,13 +53,13 @@ bool WordLayout::PlaceInRows(std::vector<std::string> words, std::span<const int
     DirectionPicker::Init(difficultyCount, GameUtility::MODE::HOLIDAY_MISSION);
     std::vector<int> freeRows(height);
     std::iota(freeRows.begin(), freeRows.end(), 0);
-    const std::vector<std::string> sorted = SortKeywordsByLength(std::move(words));
-    for (size_t i = 0; i < sorted.size(); ++i) {
+    const std::vector<std::string> leftKeywords = SortKeywordsByLength(std::move(words));
+    for (size_t i = 0; i < leftKeywords.size(); ++i) {
         const DIRECTION direction = DirectionPicker::Pick();
-        if (direction == DIRECTION::NONE) return StopAt(std::span(sorted).subspan(i), kNoDirectionLeft);
-        const int start = GetPlaceableRandomIndexForHolidayMission(direction, LettersOf(sorted[i]), freeRows);
-        if (start == FAIL) return StopAt(std::span(sorted).subspan(i), "--------- Generate Fail !!");
-        SetKeywordToBoard(start, direction, sorted[i]);
+        if (direction == DIRECTION::NONE) return StopAt(std::span(leftKeywords).subspan(i), kNoDirectionLeft);
+        const int start = GetPlaceableRandomIndexForHolidayMission(direction, LettersOf(leftKeywords[i]), freeRows);
+        if (start == FAIL) return StopAt(std::span(leftKeywords).subspan(i), "--------- Generate Fail !!");
+        SetKeywordToBoard(start, direction, leftKeywords[i]);
         std::erase(freeRows, start / width);
     }
     return true;
@@ -67,7 +67,7 @@ bool WordLayout::PlaceInRows(std::vector<std::string> words, std::span<const int
 
 bool WordLayout::StopAt(std::span<const std::string> rest, std::string_view reason) {
     Complain(reason);
-    left.assign(rest.begin(), rest.end());
+    unplaced.assign(rest.begin(), rest.end());
     return false;
 }
 

@@ -42,7 +42,7 @@ public:
     // In the order of placing, with their spaces.
     const std::vector<Data::Keyword>& Placed() const { return placed; }
     // The words that the last layout did not reach, from the one that found no place on, longest first.
-    const std::vector<std::string>& Left() const { return left; }
+    const std::vector<std::string>& Unplaced() const { return unplaced; }
     // The indices of the cells that the placed words cover.
     std::vector<int> WordCells() const;
 
@@ -70,5 +70,5 @@ private:
     int height = 0;
     std::string letterBoard;
     std::vector<Data::Keyword> placed;
-    std::vector<std::string> left;
+    std::vector<std::string> unplaced;
 };
