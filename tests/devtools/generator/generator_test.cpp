@@ -79,12 +79,15 @@ TEST_F(BoardGenerator, GivesEachWordOfADailyMissionItsOwnRow) {
     }
     EXPECT_EQ(rows.size(), 4u);
 
-    EXPECT_TRUE(generator.Unplaced().empty());
-
     generator._keywords.push_back("X");
     EXPECT_FALSE(generator.Generate());
     EXPECT_THAT(generator.Unplaced(), testing::ElementsAre("X"));
     EXPECT_EQ(test::Logged("--------- Generate Fail !!"), 1);
+
+    // A whole generation leaves none of an earlier one's words out.
+    generator._keywords.pop_back();
+    ASSERT_TRUE(generator.Generate());
+    EXPECT_THAT(generator.Unplaced(), testing::IsEmpty());
 }
 
 TEST_F(BoardGenerator, ListsNeitherEmptyNorExtraWords) {
