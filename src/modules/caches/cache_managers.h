@@ -34,8 +34,8 @@ private:
     std::map<std::string, Asset, std::less<>> assets;
 };
 
-// The sprite of the cache, else the first that the atlases have, in their order, which then joins the cache and is
-// told to `found` with its atlas. Null where none has it, with a line in the log: a miss is not remembered.
+// The cached sprite of that name, else the first that the atlases have, in their order: that one joins the cache and
+// is passed to `found` with its atlas. Null where none has it, with a line in the log; a miss is not remembered.
 const SpriteAsset* FindSprite(AssetsByName<SpriteAsset>& cache, std::span<const SpriteAtlas> atlases,
                               std::string_view name,
                               const std::function<void(const SpriteAtlas&, const SpriteAsset&)>& found = nullptr);
