@@ -33,6 +33,8 @@
 #include "services/gifts/tollimer_backend.h"
 #include "services/help/help_desk_manager.h"
 #include "services/socialsdk/social_sdk_initializer.h"
+#include "style/controls.h"
+#include "ui/sprites/ui_scrollbar_ext.h"
 
 namespace {
 
@@ -103,6 +105,7 @@ void AddStartHooks(Engine& engine) {
 }  // namespace
 
 void PrepareGame(Engine& engine) {
+    style::addScrollbar = [](ScrollArea& list) { UIScrollbarExt::AddTo(list); };
     AddStartHooks(engine);
     RegisterEngineScenes();
 }

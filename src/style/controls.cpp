@@ -134,6 +134,7 @@ ScrollArea& AddScrollList(SceneObject& parent, std::string name, Rect area, Scro
     ScrollArea& list = root.Add<ScrollArea>(axis);
     list.content = root.AddChild("content");
     SetListArea(list, area);
+    if (axis == ScrollArea::Axis::Vertical && addScrollbar) addScrollbar(list);
     return list;
 }
 

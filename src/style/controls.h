@@ -23,8 +23,11 @@ TextField& AddTextField(SceneObject& parent, std::string name, Place at, Vec2 si
 DropDown& AddDropDown(SceneObject& parent, std::string name, Place at, Vec2 size,
                       std::vector<std::string> options = {});
 
+// Port: gives a vertical list its scrollbar. AddScrollList calls it.
+inline std::function<void(ScrollArea&)> addScrollbar;
+
 // A clipped list over an area of the parent. Items go under its `content`, whose origin is the middle of the area's
-// top edge (of its left edge for a horizontal list); then call SetContentLength.
+// top edge (of its left edge for a horizontal list); then call SetContentLength. A vertical one has a scrollbar.
 ScrollArea& AddScrollList(SceneObject& parent, std::string name, Rect area,
                           ScrollArea::Axis axis = ScrollArea::Axis::Vertical);
 // For a list that follows the window, from a FrameLayout.

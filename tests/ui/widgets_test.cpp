@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/loop/application.h"
 #include "engine/time/clock.h"
 #include "style/controls.h"
@@ -12,6 +13,7 @@
 #include "ui/motion/scale_effects.h"
 #include "ui/motion/scene_object_ext2.h"
 #include "ui/motion/tween_ext.h"
+#include "ui/sprites/screen_measures.h"
 #include "ui/sprites/sprite_shapers.h"
 #include "ui/sprites/tile_sliced_geometry.h"
 #include "ui/sprites/ui_scrollbar_ext.h"
@@ -247,10 +249,20 @@ TEST(SpriteExpand, BordersKeepTheirSizeUnderScale) {
     EXPECT_LT(glm::distance(drawer.ToWorld(drawer.mesh.vertices.at(6)), Vec3(3.9f, 0.1f, 0)), 1e-4f);
 }
 
+struct ListWithBar {
+    ScrollArea& list;
+    const Sprite& thumb;
+};
+
+// A list of `contentLength` in a view of 10 by 10, with its bar.
+ListWithBar AddListWithBar(SceneObject& parent, float contentLength = 40) {
+    ScrollArea& list = style::AddScrollList(parent, "list", Rect::Around({0, 0}, {10, 10}));
+    list.SetContentLength(contentLength);
+    return {list, *UIScrollbarExt::AddTo(list).Object().GetInChildren<Sprite>()};
+}
+
 TEST(Scrollbar, ShowsOnlyWhileTheListMoves) {
-    ScrollArea& list = style::AddScrollList(Stage(), "list", Rect::Around({0, 0}, {10, 10}));
-    list.SetContentLength(40);
-    const Sprite& thumb = *UIScrollbarExt::AddTo(list).Object().GetInChildren<Sprite>();
+    const auto [list, thumb] = AddListWithBar(Stage());
     Drag({0, -4}, {0, 4}, 30);
     EXPECT_EQ(thumb.Alpha(), 0.5f);
     list.SetValue(1);
@@ -258,6 +270,69 @@ TEST(Scrollbar, ShowsOnlyWhileTheListMoves) {
     EXPECT_EQ(thumb.Alpha(), 0);
     EXPECT_NEAR(thumb.WorldBounds().min.y, -5, 1e-3);
     EXPECT_NEAR(thumb.Size().y, 2.375f, 1e-3);
+
+    Input::Feed::Scroll(3);
+    RunFor(0.25f);
+    EXPECT_EQ(thumb.Alpha(), 0.5f);
+}
+
+TEST(Scrollbar, NeverShowsWhereTheListHasNothingMoreToShow) {
+    const auto [list, thumb] = AddListWithBar(Stage());
+    list.SetValue(1);
+    RunFor(1);
+    // As when a short list of words takes the place of a long one.
+    list.SetContentLength(8);
+    RunFor(0.25f);
+    EXPECT_EQ(list.Offset(), 0);
+    EXPECT_EQ(thumb.Alpha(), 0);
+    Drag({0, -4}, {0, 4}, 30);
+    EXPECT_EQ(thumb.Alpha(), 0);
+}
+
+TEST(Scrollbar, ThumbFollowsTheContentWhileDraggingAndGliding) {
+    const auto [list, thumb] = AddListWithBar(Stage());
+    // The thumb is 2.375 long and runs down the list's 10.
+    const auto expectedTop = [&list] { return 5 - 7.625f * list.Value(); };
+    Press({0, -4});
+    for (int step = 1; step <= 16; ++step) {
+        MoveTo({0, -4 + step * 0.5f});
+        EXPECT_NEAR(thumb.WorldBounds().max.y, expectedTop(), 1e-3) << step;
+    }
+    const float letGoAt = list.Value();
+    Release();
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        EXPECT_NEAR(thumb.WorldBounds().max.y, expectedTop(), 1e-3) << frame;
+    }
+    EXPECT_GT(list.Value(), letGoAt + 0.01f);
+    EXPECT_GT(thumb.Alpha(), 0);
+}
+
+TEST(Scrollbar, LiesWithinTheRightEdgeOfAListInAScaledPanel) {
+    SceneObject& panel = Stage().AddChild("panel", {1, 0});
+    panel.SetLocalScale(0.5f);
+    const auto [list, thumb] = AddListWithBar(panel);
+    const float width = SpriteRoot::KSTool::ConvertMillimeterToWorldLength(Camera::Of(list), 0.5f);
+    Drag({1, -2}, {1, 2}, 30);
+    const Rect bar = thumb.WorldBounds();
+    // The list spans -1.5 to 3.5 across and -2.5 to 2.5 up in the world.
+    EXPECT_NEAR(bar.Width(), width, 1e-4);
+    EXPECT_NEAR(bar.max.x, 3.5f - 1.5f * width, 1e-4);
+    EXPECT_NEAR(bar.Height(), 1.1875f, 1e-3);
+    EXPECT_LT(bar.max.y, 2.5f);
+    EXPECT_GT(bar.min.y, -2.5f);
+}
+
+TEST(Scrollbar, TakesNoInputMeantForTheList) {
+    const auto [list, thumb] = AddListWithBar(Stage());
+    int clicks = 0;
+    style::AddButton(*list.content, {3, -1.2f}, {.caption = "row", .onClick = [&] { ++clicks; }});
+    RunFrames();
+    const Vec2 onBar = thumb.WorldBounds().Center();
+    Tap(onBar);
+    EXPECT_EQ(clicks, 1);
+    Drag(onBar, onBar + Vec2(0, 3), 30);
+    EXPECT_GT(list.Offset(), 2);
 }
 
 }  // namespace

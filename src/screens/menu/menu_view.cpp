@@ -2,6 +2,7 @@
 
 #include "engine/widgets/anchors.h"
 #include "modules/kit/banner_anchor.h"
+#include "ui/sprites/ui_scrollbar_ext.h"
 
 using namespace style;
 
@@ -56,6 +57,8 @@ ListHeader AddListHeader(ListScreenHandler& handler, std::string title) {
 
 ScrollArea& AddMenuList(SceneObject& parent) {
     ScrollArea& list = AddScrollList(parent, "list", {});
+    // Beside the cards it lies on the scenery.
+    if (UIScrollbarExt* bar = UIScrollbarExt::Of(list)) bar->shade = kPaper.WithAlpha(0.6f);
     list.Object().Add<FrameLayout>([&list](Rect frame) {
         const float bottom = frame.min.y + (BannerAnchor::BannerActive() ? kBannerHeight : 0);
         SetListArea(list, {{-frame.Width() / 2, bottom}, {frame.Width() / 2, frame.max.y - kListTop}});

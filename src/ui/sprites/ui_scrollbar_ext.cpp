@@ -1,12 +1,20 @@
 #include "ui/sprites/ui_scrollbar_ext.h"
 
+#include <limits>
+
+#include "engine/scene/clip.h"
 #include "platform/diagnostics/debugger.h"
 #include "style/pieces.h"
 #include "ui/sprites/screen_measures.h"
 
 namespace {
+
 constexpr float kWidthInMillimeters = 0.5f;
+// In front of the list's items.
 constexpr float kZ = -10;
+// Below this the list's parent is too small to show anything, as when a popup starts to grow.
+constexpr float kLeastScale = 1e-3f;
+
 }  // namespace
 
 UIScrollbarExt& UIScrollbarExt::AddTo(ScrollArea& list) {
@@ -14,14 +22,22 @@ UIScrollbarExt& UIScrollbarExt::AddTo(ScrollArea& list) {
     SceneObject& parent = list.Parent() ? *list.Parent() : list.Object();
     auto& bar = parent.AddChild("scrollbar").Add<UIScrollbarExt>();
     bar.area = list;
+    bar.lastOffset = list.Offset();
     bar.InitScrollBar(list.VisibleLength(), list.ContentLength());
     return bar;
+}
+
+UIScrollbarExt* UIScrollbarExt::Of(const ScrollArea& list) {
+    const SceneObject& parent = list.Parent() ? *list.Parent() : list.Object();
+    for (const SceneObject* child : parent.Children())
+        if (auto* bar = child->Get<UIScrollbarExt>(); bar && bar->area == &list) return bar;
+    return nullptr;
 }
 
 void UIScrollbarExt::InitScrollBar(float visibleAreaLength, float contentLength) {
     const Camera* camera = Camera::Of(*this) ? Camera::Of(*this) : Camera::Main();
     if (!camera) return Debugger::Error("ScrollArea length calculation : Camera not found");
-    width = SpriteRoot::KSTool::ConvertMillimeterToWorldLength(camera, kWidthInMillimeters);
+    if (width == 0) width = SpriteRoot::KSTool::ConvertMillimeterToWorldLength(camera, kWidthInMillimeters);
     if (!thumb) thumb = style::AddPill(Object().AddChild("Pivot"), {}, Vec2(width), matColor);
     thumb->Object().SetName("Thumb");
     UpdateScrollBar(visibleAreaLength, contentLength);
@@ -33,33 +49,55 @@ void UIScrollbarExt::UpdateScrollBar(float visibleAreaLength, float contentLengt
     thumbLength = 0.95f * visibleAreaLength * std::max(0.1f, shareInView);
 }
 
-void UIScrollbarExt::AnimateShow() { FadeTo(Color::Black().WithAlpha(0.5f), 0.2f); }
-void UIScrollbarExt::AnimateHide() { FadeTo(Color::Clear(), 0.3f).After(0.35f); }
+// A hide waits while a show that came before it ends, so that even a jump of the list shows the bar for a moment.
+void UIScrollbarExt::AnimateShow() {
+    show.Kill();
+    hide.Kill();
+    show = FadeTo(shade, 0.2f);
+}
+
+void UIScrollbarExt::AnimateHide() {
+    hide.Kill();
+    hide = FadeTo(shade.WithAlpha(0), 0.3f).After(0.35f);
+}
 
 Tween UIScrollbarExt::FadeTo(Color color, float duration) {
-    fade.Kill();
     const auto get = [this] { return matColor; };
     const auto set = [this](Color step) { matColor = step; };
-    return fade = Tweens::To(*this, get, set, color, duration).SetEase(Ease::Linear);
+    return Tweens::To(*this, get, set, color, duration).SetEase(Ease::Linear);
 }
 
 void UIScrollbarExt::OnLateFrame() {
     if (!thumb || !area) return;
-    const bool isMoving = area->IsDragging() || area->Velocity() != 0;
+    // Whatever moved it: a drag, its glide, the wheel or the screen itself.
+    const float offset = area->Offset();
+    const bool isMoving = area->MaxOffset() > 0 && (area->IsDragging() || offset != lastOffset);
+    lastOffset = offset;
     if (std::exchange(isShown, isMoving) != isMoving) isMoving ? AnimateShow() : AnimateHide();
     UpdateScrollBar(area->VisibleLength(), area->ContentLength());
     PlaceBar();
 }
 
+// The bar stands beside the list in the same parent, whose scale it undoes, so that its sizes are the world's.
 void UIScrollbarExt::PlaceBar() {
-    const Camera* camera = Camera::Of(*this);
-    const SceneObject* top = area->content ? area->content->Parent() : nullptr;
-    if (camera && top) SetPosition({camera->View().max.x - 2 * width, top->Position().y, top->Position().z + kZ});
+    const SceneObject* parent = Object().Parent();
+    const Vec3 scale = parent ? parent->WorldScale() : Vec3(1);
+    if (std::abs(scale.x) < kLeastScale || std::abs(scale.y) < kLeastScale) return;
 
+    float right = std::numeric_limits<float>::infinity();
+    if (const Camera* camera = Camera::Of(*this)) right = camera->View().max.x;
+    if (const Clip* clip = area->Object().Get<Clip>()) right = std::min(right, clip->WorldArea().max.x);
+    if (!std::isfinite(right)) return;
+    const Vec3 top = area->LocalPosition();
+    const float x = parent ? parent->ToLocal({right, 0, 0}).x : right;
+    SetLocalScale({1 / scale.x, 1 / scale.y, 1});
+    SetLocalPosition({x - 2 * width / scale.x, top.y, top.z + kZ});
+
+    const float track = trackLength * std::abs(scale.y);
     const float value = std::clamp(area->Value(), 0.f, 1.f);
     const float pulled = trackLength > 0 ? std::abs(area->Value() - value) * area->MaxOffset() / trackLength : 0;
-    const float length = std::max(thumbLength * (1 - pulled), width);
+    const float length = std::max(thumbLength * std::abs(scale.y) * (1 - pulled), width);
     thumb->SetSize({width, length});
-    thumb->SetLocalY(-length / 2 - (trackLength - length) * value);
+    thumb->SetLocalY(-length / 2 - (track - length) * value);
     thumb->SetColor(matColor);
 }
