@@ -11,9 +11,12 @@ namespace device {
 namespace {
 
 constexpr float kQuestionGap = 0.6f, kAnswerGap = 0.25f;
+// Between the text and the list's edges; the scrollbar runs down the right one.
+constexpr float kInset = 0.1f, kScrollbarGutter = 0.3f;
 
 // A line that begins with "# " is a question, and any other is an answer.
-void FillFaq(ScrollArea& list, float width) {
+void FillFaq(ScrollArea& list, float listWidth) {
+    const float left = kInset - listWidth / 2, width = listWidth - 2 * kInset - kScrollbarGutter;
     float depth = -kQuestionGap / 2;
     for (const std::string& line : Strings::Split(Resources::Read("help.faq").value_or(""), '\n')) {
         if (line.empty()) continue;
@@ -21,7 +24,7 @@ void FillFaq(ScrollArea& list, float width) {
         const style::Type type = isQuestion ? style::Heading().Sized(0.48f).Colored(style::ShadeOf(style::Hue::Blue))
                                             : style::Body().Sized(0.4f);
         depth += isQuestion ? kQuestionGap : kAnswerGap;
-        depth += style::AddLabel(*list.content, line.substr(isQuestion ? 2 : 0), {-width / 2, -depth},
+        depth += style::AddLabel(*list.content, line.substr(isQuestion ? 2 : 0), {left, -depth},
                                  type.Left().Top().Wrapped(width))
                      .RenderedHeight();
     }
@@ -34,7 +37,7 @@ void OpenFaq() {
     window.backPressed.Subscribe(window, close);
     const auto dialog =
         style::AddDialog(window.Content(), {.title = "Help", .size = {10, 16}, .onClose = close, .dims = false});
-    FillFaq(style::AddScrollList(dialog.panel, "faq", dialog.body), dialog.body.Width() - 0.2f);
+    FillFaq(style::AddScrollList(dialog.panel, "faq", dialog.body), dialog.body.Width());
 }
 
 class DesktopHelpDesk final : public HelpDesk {

@@ -11,7 +11,7 @@ using namespace style;
 
 namespace {
 
-const Vec2 kCellSize{4.15f, 0.86f};
+const Vec2 kCellSize{4.05f, 0.86f};
 constexpr float kCellGap = 0.14f;
 constexpr float kListWidth = 8.8f;
 constexpr float kRingDiameter = 5.4f;
