@@ -17,7 +17,8 @@ struct ListPlace {
     int group = 0, row = 0;
 };
 
-// The open package furthest down the list. The normal page has only one; on the hard page any package may be unlocked.
+// The open package furthest down the list. On the hard page any package may be unlocked; on the normal page one that is
+// cleared out of turn opens the next again.
 ListPlace ScrollTarget(const std::vector<GroupListing>& groups) {
     ListPlace target;
     for (int group = 0; group < std::ssize(groups); ++group)
