@@ -20,6 +20,8 @@ std::optional<int> StoredDay::DaysSince() const {
 }
 
 void StoredDay::SetToday() const {
-    Prefs::SetString(key, Clock::Today().Format(kPattern));
+    MarkToday();
     Prefs::Save();
 }
+
+void StoredDay::MarkToday() const { Prefs::SetString(key, Clock::Today().Format(kPattern)); }

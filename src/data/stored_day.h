@@ -10,6 +10,8 @@ struct StoredDay {
     bool IsDue() const { return DaysSince().value_or(1) > 0; }
     // And saves the store.
     void SetToday() const;
+    // Leaves the saving to what goes with it, such as a reward's credit.
+    void MarkToday() const;
 
     const char* key;
 };

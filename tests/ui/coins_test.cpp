@@ -41,13 +41,17 @@ TEST_F(Coins, CounterClosesATenthOfTheGapAFrameAndLandsExactly) {
     EXPECT_EQ(counter.Value(), 999);
 }
 
-TEST_F(Coins, EarlyCoinsAreAnnouncedAndTheLastCreditsTheWhole) {
+TEST_F(Coins, WalletHoldsTheRewardAtOnceAndTheCounterCountsUpAsTheCoinsLand) {
     bool isDone = false;
     widget->GainWithAnimation({0, 0, 0}, 27, 5, "gift", [&] { isDone = true; });
     EXPECT_EQ(Flying(), 5u);
+    EXPECT_EQ(Balance(), 27);
+    EXPECT_EQ(widget->counter->CurrentCount(), 0);
     RunFor(1.35f);
     EXPECT_EQ(widget->counter->CurrentCount(), 20);
-    EXPECT_EQ(Balance(), 0);
+    // A change made elsewhere meanwhile leaves the coins in the air out of the number.
+    widget->UpdateCounter(false);
+    EXPECT_EQ(widget->counter->Value(), 20);
     RunFor(1);
     EXPECT_EQ(widget->counter->Value(), 27);
     EXPECT_EQ(Balance(), 27);
@@ -100,16 +104,19 @@ TEST_F(Coins, BarPaysEachBonusThatItReachesOnce) {
     for (int i = 0; i < bar.BonusCount(); ++i) bar.bonusPointObjects.emplace_back(stage.AddChild("marker"));
     bar.bonusItemObjects = bar.bonusPointObjects;
     std::vector<int> reports;
-    bar.OnPreGainItem.Subscribe(bar, [&](int unit) { reports.push_back(-unit); });
-    bar.OnGainItem.Subscribe(bar, [&](int amount, const std::string&) { reports.push_back(amount); });
+    bar.OnGainItem.Subscribe(bar, [&](int amount) { reports.push_back(amount + 1000 * Balance()); });
 
     std::vector<bool> done{true, false, false, false};
-    bar.Init(7, 10, done, &widget->CoinIconTr());
+    bar.Init(7, 10, done, widget);
     EXPECT_EQ(done, (std::vector{true, true, true, false}));
     EXPECT_FALSE(bar.bonusPointObjects[0]->IsActive());
     bar.AnimateGainBonus();
+    // Each is reported just before the wallet takes it.
+    EXPECT_EQ(reports, (std::vector{3, 3035}));
+    EXPECT_EQ(Balance(), 38);
+    EXPECT_EQ(widget->counter->CurrentCount(), 0);
     RunFor(3);
-    EXPECT_EQ(reports, (std::vector{3, -10, -10, 35}));
+    EXPECT_EQ(widget->counter->Value(), 38);
     EXPECT_EQ(bar.progressLabel->Text(), "7 / 10");
 }
 

@@ -32,9 +32,7 @@ void HolidayCalendarSceneHandler::OnEnterScene(const Param& param) {
 
 void HolidayCalendarSceneHandler::Subscribe() {
     whileShown.Clear();
-    whileShown += progressBar->OnPreGainItem.Subscribe([this](int amount) { coinCounter->PreGain(amount); });
-    whileShown += progressBar->OnGainItem.Subscribe(
-        [this](int amount, const std::string& logStr) { OnProgressBarGainItem(amount, logStr); });
+    whileShown += progressBar->OnGainItem.Subscribe([this](int) { OnProgressBarGainItem(); });
 
     whileShown += rewardVideo->OnChangeActiveCallback.Subscribe(
         [this](bool isActive) { OnChangeRewardVideoActiveCallback(isActive); });
@@ -47,7 +45,7 @@ void HolidayCalendarSceneHandler::Subscribe() {
 }
 
 void HolidayCalendarSceneHandler::OnLeaveScene() {
-    // Pays the bonuses that are still in the air.
+    // The bonuses are paid already; their coins land at once.
     barRun.Kill();
     whileShown.Clear();
     ReleaseAllCalendarCells();
@@ -165,22 +163,20 @@ std::vector<bool>& HolidayCalendarSceneHandler::BonusFlags() const {
 }
 
 void HolidayCalendarSceneHandler::SetProgressBar() {
-    // The bar marks what it is about to pay in a copy. The record follows payment by payment, so that quitting
-    // neither loses a bonus nor earns one twice.
+    // The bar marks what it is about to pay in a copy. The record follows payment by payment, each in the save of its
+    // coins, so that a kill neither loses a bonus nor earns one twice.
     std::vector<bool> flags = BonusFlags();
     StoreSaveData();
     isLock = true;
-    progressBar->Init(RewardDays(selectedMonth), SystemConfig::DailyMissionRewardDaysRange, flags,
-                      &coinCounter->CoinIconTr());
+    progressBar->Init(RewardDays(selectedMonth), SystemConfig::DailyMissionRewardDaysRange, flags, coinCounter);
     barRun = Sequence(*this).Wait(1).Append(progressBar->AnimateGainBonus()).OnComplete([this] { isLock = false; });
 }
 
-void HolidayCalendarSceneHandler::OnProgressBarGainItem(int itemAmount, const std::string& logStr) {
+void HolidayCalendarSceneHandler::OnProgressBarGainItem() {
     // They are paid from the lowest up.
     std::vector<bool>& flags = BonusFlags();
     if (const auto unpaid = std::find(flags.begin(), flags.end(), false); unpaid != flags.end()) *unpaid = true;
     StoreSaveData();
-    coinCounter->Gain(itemAmount, logStr);
 }
 
 // Opening a past day

@@ -49,7 +49,7 @@ private:
 
     void SetProgressBar();
     std::vector<bool>& BonusFlags() const;
-    void OnProgressBarGainItem(int itemAmount, const std::string& logStr);
+    void OnProgressBarGainItem();
 
     void OnChangeRewardVideoActiveCallback(bool isActive);
     void OnShowVideoSuccessCallback();

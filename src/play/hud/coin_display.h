@@ -12,12 +12,10 @@ public:
     virtual Handle<CoinCounter> Coins() const = 0;
     virtual Vec3 CoinIconPosition() const = 0;
 
-    // Shows the wallet's coins plus those announced.
+    // Shows the wallet's coins less those still flying.
     virtual void UpdateCoinCounter(bool isAnimation) = 0;
-    virtual void WillGainCoin(int count) = 0;
-    virtual void ResetWillGainCoin() = 0;
     virtual void PlayStarEffect() = 0;
-    // Flies a coin for every unit; the last credits the total.
+    // Credits the total at once and flies a coin for every unit.
     virtual Sequence GainCoinWithAnimation(Vec3 from, int totalCoin, int coinUnit, std::string logStr,
                                            Action callback) = 0;
 };

@@ -25,7 +25,8 @@ void HiddenWordsCollectAnimation::Init() {
     isProcessClaim = false;
 }
 
-void HiddenWordsCollectAnimation::Play(Action onCloseCallback) {
+void HiddenWordsCollectAnimation::Play(Action onClaimed, Action onCloseCallback) {
+    OnClaimed = std::move(onClaimed);
     OnClose = std::move(onCloseCallback);
     claimButton->SetActive(false);
     claimButton->SetLocalScale({0, 0, 1});
@@ -47,17 +48,16 @@ void HiddenWordsCollectAnimation::Play(Action onCloseCallback) {
 
 void HiddenWordsCollectAnimation::OnClickClaimButton() {
     if (std::exchange(isProcessClaim, true)) return;
+    const std::string where = fmt::format("HW_100_COIN_{}", CompletedBookIndex());
+    // The mark, the hints and the coins reach the store in the coins' save.
+    CallIfSet(std::exchange(OnClaimed, {}));
+    GainHints();
     coinFlight = coinCounter->GainWithAnimation(dummyCoinTr->Position(), SystemConfig::HiddenWordsCollectCompleteReward,
-                                                kCoinUnit, fmt::format("HW_100_COIN_{}", CompletedBookIndex()),
-                                                WhileAlive(*this, [this] {
-                                                    PayHints();
-                                                    Close();
-                                                }));
+                                                kCoinUnit, where, WhileAlive(*this, [this] { Close(); }));
 }
 
-void HiddenWordsCollectAnimation::PayHints() {
+void HiddenWordsCollectAnimation::GainHints() {
     Wallet::Gain(ItemId::kHint, kHintReward, "clear");
-    Wallet::Save();
     EconomyLog::SendEconomyLog(LOG_FROM::CLEAR, LOG_TYPE::SUPPLY, ItemId::kHint, kHintReward);
     MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "clear", ItemId::kHint, kHintReward);
 }

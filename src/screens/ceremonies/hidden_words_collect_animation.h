@@ -10,7 +10,8 @@ public:
     static constexpr int kHintReward = 5;
 
     void Init();
-    void Play(Action onCloseCallback);
+    // At the claim `onClaimed` stores that the book has been celebrated, without saving: the reward's save takes it.
+    void Play(Action onClaimed, Action onCloseCallback);
     // Once for each showing.
     void OnClickClaimButton();
     void Close();
@@ -27,12 +28,12 @@ private:
     void OnDeactivated() override;
     void OnPauseChanged(bool) override { Settle(); }
 
-    void PayHints();
+    void GainHints();
     void Finish();
-    // A claim that is cut short is paid in full and reported, so that it is neither lost nor offered again.
+    // A claim that is cut short closes at once.
     void Settle();
 
-    Action OnClose;
+    Action OnClaimed, OnClose;
     bool isProcessClaim = false;
     Sequence fading, coinFlight;
 };

@@ -37,8 +37,9 @@ void DailyRewardPopupHandler::OnClosePopup() {
 void DailyRewardPopupHandler::Claim(int day) {
     isClaiming = true;
     Scene::Lock();
+    // Saved with the coins.
     Prefs::SetInt(DailyOffers::kRewardDayKey, day + 1);
-    DailyOffers::kLastReward.SetToday();
+    DailyOffers::kLastReward.MarkToday();
 
     pastObjects[day]->SetActive(true);
     coinCounter->GainWithAnimation(todayObjects[day]->Position(), kCoins[day], kCoinUnit, "SEVEN_REWARD", [this] {

@@ -48,7 +48,7 @@ void DailySpinnerPopupHandler::OnEnterPopup(const Param& param) {
 
 void DailySpinnerPopupHandler::OnLeavePopup() {
     opening.Renew();
-    // Credits coins that are still flying.
+    // Lands the coins that are still flying.
     coinFlight.Kill();
 }
 
@@ -111,12 +111,13 @@ void DailySpinnerPopupHandler::ShowReward(int prize) {
 }
 
 void DailySpinnerPopupHandler::Gain(int prize) {
+    // Saved with the prize.
+    DailyOffers::kLastSpin.MarkToday();
     if (kPrizes[prize].item == ItemId::kCoin)
         coinFlight =
             coinCounter->GainWithAnimation(rewardCoins[prize]->Position(), kPrizes[prize].count, kCoinUnit, kReason);
     else
         GainItem(kPrizes[prize]);
-    DailyOffers::kLastSpin.SetToday();
 }
 
 void DailySpinnerPopupHandler::ShowFarewell() {

@@ -3,7 +3,7 @@
 #include "engine/draw/particles.h"
 #include "ui/coins/counter.h"
 
-// The coin widget. It shows the wallet's coins plus those that were announced by landing but are not credited yet.
+// The coin widget. It shows the wallet's coins less those that the wallet holds already but that are still flying here.
 class CoinCounter final : public Component {
 public:
     // When its screen or popup opens.
@@ -11,15 +11,13 @@ public:
     // After any change of the wallet.
     void UpdateCounter(bool isAnimation);
 
-    // Announces coins; they show with the next update. PreGain updates at once.
-    void WillGainCoin(int count) { willGainCoin = std::max(willGainCoin + count, 0); }
-    void ResetWillGainCoin() { willGainCoin = 0; }
-    void PreGain(int coin);
+    // Coins that are about to be credited and to fly here: the number leaves them out until Land gives them back.
+    void Hold(int coins) { inFlight += coins; }
+    // Some of them have landed: the number counts up to them. More than is held lands no further.
+    void Land(int coins);
 
-    // Credits, logs and saves coins.
-    void Gain(int coin, const std::string& logStr);
-    // The same after a flight of one coin for each unit, with the guarantee of coin_reward.h. A total below one unit
-    // is not credited.
+    // Credits, logs and saves coins at once, as coin_reward.h does, and flies one coin for each unit. A total below
+    // one unit is not credited.
     Sequence GainWithAnimation(Vec3 from, int totalCoin, int coinUnit, std::string logStr, Action callback = {});
 
     void PlayStarEffect();
@@ -33,7 +31,7 @@ public:
     Handle<Particles> starEffect;
 
 private:
-    int willGainCoin = 0;
+    int inFlight = 0;
 };
 
 // The widget in the game's look, named "coins". With `onClick` it is a button.

@@ -21,15 +21,15 @@ Sequence FlyOne(const CoinFlight& flight, Action onLanded) {
 }  // namespace
 
 Sequence FlyCoins(CoinFlight flight) {
-    const auto debt = std::make_shared<Debt>(std::move(flight.credit));
+    const auto debt = std::make_shared<Debt>(std::move(flight.arrived));
     const Action settle = [debt] { debt->Settle(); };
-    const Action announce = [debt, announce = flight.announce] {
-        if (!debt->IsSettled()) CallIfSet(announce);
+    const Action landed = [debt, landed = flight.landed] {
+        if (!debt->IsSettled()) CallIfSet(landed);
     };
 
     const Sequence coins(Owner::App());
     for (int k = 0; flight.target && k < flight.count; ++k)
-        coins.Insert(flight.delay + kGap * k, FlyOne(flight, k == flight.count - 1 ? settle : announce));
+        coins.Insert(flight.delay + kGap * k, FlyOne(flight, k == flight.count - 1 ? settle : landed));
     coins.Call(settle).OnKill(settle);
     // Wrapped, so that the caller's own callbacks cannot replace these.
     return Sequence(Owner::App()).Append(coins);

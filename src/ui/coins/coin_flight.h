@@ -2,11 +2,11 @@
 
 #include "engine/scene/scene_object.h"
 
-// Coins that fly one after another to a target, and a payment that is owed when they are there.
+// Coins that fly one after another to a target, and what is owed to the target when they are there.
 struct CoinFlight {
     // In the world.
     Vec3 from;
-    // Without a target nothing flies, and the payment is made on the sequence's first step.
+    // Without a target nothing flies, and `arrived` runs on the sequence's first step.
     Handle<SceneObject> target;
     // The coins are drawn with this object, just in front of it; by default with the target. A popup whose coins fly
     // to a counter of the screen below names one of its own objects.
@@ -15,10 +15,10 @@ struct CoinFlight {
     // Before the first coin; the others follow 0.1 s apart, and each flies for 1 s.
     float delay = 0;
     // At every landing but the last.
-    Action announce;
+    Action landed;
     // Exactly once: at the last landing, or as soon as the sequence is completed, killed or loses its owner, or the
     // game is paused or quits. So it must not rely on objects that may be gone.
-    Action credit;
+    Action arrived;
 };
 
 Sequence FlyCoins(CoinFlight flight);

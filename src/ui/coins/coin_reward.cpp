@@ -1,20 +1,37 @@
 #include "ui/coins/coin_reward.h"
 
+#include "data/economy/economy_log.h"
+#include "data/economy/marrowby_custom_logger.h"
 #include "data/wallet/wallet.h"
 #include "ui/coins/coin_flight.h"
+
+namespace {
+
+void Credit(const CoinReward& reward) {
+    Wallet::Gain(ItemId::kCoin, reward.coins, "clear");
+    if (reward.isDoubled) Wallet::Gain(ItemId::kCoin, reward.coins, "ads");
+    RunGuarded([&] { CallIfSet(reward.log); });
+    Wallet::Save();
+}
+
+}  // namespace
 
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
     if (reward.coins <= 0) return Sequence(Owner::App());
 
-    // Several rewards may be flying to one counter, so each takes back only what it announced itself.
-    const auto announced = std::make_shared<int>(0);
-    const auto announce = [counter, announced, unit = reward.unit] {
-        *announced += unit;
-        if (counter) counter->PreGain(unit);
+    // Several rewards may be flying to one counter, so each gives back only what it holds itself.
+    const auto held = std::make_shared<int>(reward.coins * (reward.isDoubled ? 2 : 1));
+    if (counter) counter->Hold(*held);
+    Credit(reward);
+
+    const auto land = [counter, held](int coins) {
+        coins = std::min(coins, *held);
+        *held -= coins;
+        if (counter) counter->Land(coins);
     };
-    const auto credit = [counter, announced, reward] {
-        if (counter) counter->WillGainCoin(-*announced);
-        CreditReward(counter, reward);
+    const auto landLast = [counter, held, land] {
+        land(*held);
+        if (counter) counter->PlayStarEffect();
     };
     return FlyCoins({
         .from = reward.from,
@@ -22,18 +39,14 @@ Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
         .parent = reward.parent,
         .count = CoinsFor(reward.coins, reward.unit) * (reward.isDoubled ? 2 : 1),
         .delay = reward.delay,
-        .announce = announce,
-        .credit = credit,
+        .landed = [land, unit = reward.unit] { land(unit); },
+        .arrived = landLast,
     });
 }
 
-void CreditReward(Handle<CoinCounter> counter, const CoinReward& reward) {
-    Wallet::Gain(ItemId::kCoin, reward.coins, "clear");
-    if (reward.isDoubled) Wallet::Gain(ItemId::kCoin, reward.coins, "ads");
-    RunGuarded([&] { CallIfSet(reward.log); });
-    if (counter) {
-        counter->UpdateCounter(true);
-        if (reward.playsStars) counter->PlayStarEffect();
-    }
-    Wallet::Save();
+Action CoinLog(int coins, std::string where) {
+    return [coins, where = std::move(where)] {
+        EconomyLog::SendEconomyLog(LOG_FROM::NONE, LOG_TYPE::SUPPLY, ItemId::kCoin, coins, where);
+        MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, where, ItemId::kCoin, coins);
+    };
 }

@@ -4,11 +4,16 @@
 
 // A reward that flies to a coin counter:
 //
+//     Prefs::SetInt(kTakenKey, 1);
 //     Sequence(*this).Append(FlyReward(counter, {.from = icon->Position(), .coins = 20, .log = [] { ... }})).Call(...);
 //
-// Every coin but the last announces its unit on the counter. The last credits the reward to the wallet as "clear",
-// logs it, refreshes the counter, plays its stars and saves the wallet. That happens exactly once, also when the flight
-// is cut short or the game quits; without a counter it happens without the flight.
+// The wallet is credited as "clear", the reward logged and the wallet saved at once, when the flight is asked for, so
+// that whatever the caller has stored just before, such as the mark that the reward is taken, reaches the store in
+// the same save: a kill at any moment keeps both or neither. Such a mark must not save the store by itself.
+//
+// The counter leaves the flying coins out of its number, and every coin but the last adds its unit back as it lands;
+// the last brings the counter up to the wallet and plays its stars, also when the flight is cut short or the game
+// quits. Without a counter nothing flies.
 struct CoinReward {
     // In the world.
     Vec3 from;
@@ -20,12 +25,11 @@ struct CoinReward {
     float delay = 0;
     // Needed when the counter lies on a layer below: an object of the popup, in front of which the coins fly.
     Handle<SceneObject> parent;
-    // Sends the economy and inventory logs. Capture values only: the popup may be gone.
+    // Sends the economy and inventory logs, once, with the credit.
     Action log;
-    // Off for a part of a larger reward, other than the last.
-    bool playsStars = true;
 };
 
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward);
-// The last coin's part alone.
-void CreditReward(Handle<CoinCounter> counter, const CoinReward& reward);
+
+// The economy and inventory logs of coins earned for `where`.
+Action CoinLog(int coins, std::string where);

@@ -1,7 +1,7 @@
 #include "ui/coins/reward_progress_bar.h"
 
 #include "platform/diagnostics/debugger.h"
-#include "ui/coins/coin_flight.h"
+#include "ui/coins/coin_reward.h"
 #include "ui/motion/tween_ext.h"
 
 using SceneObjectTweenExt::TweenFadeIn, SceneObjectTweenExt::TweenFadeOut;
@@ -12,9 +12,9 @@ size_t RewardProgressBar::CheckedBonusCount() const {
                      bonusPointObjects.size()});
 }
 
-void RewardProgressBar::Init(int destValue, int newMaxValue, std::vector<bool>& doneFlags, SceneObject* target) {
+void RewardProgressBar::Init(int destValue, int newMaxValue, std::vector<bool>& doneFlags, Handle<CoinCounter> to) {
     willDestValue = destValue;
-    gainToTarget = target;
+    counter = to;
     isBonusDone = doneFlags;
     isWillGainBonus.assign(doneFlags.size(), false);
     SetMaxValue(newMaxValue);
@@ -45,11 +45,8 @@ Sequence RewardProgressBar::FlyBonus(size_t bonus) {
     const int amount = bonusItemAmount[bonus];
     if (amount <= 0) return {};
     const Placed& source = bonusItemObjects[bonus] ? *bonusItemObjects[bonus] : Object();
-    return FlyCoins({
-        .from = source.Position(),
-        .target = gainToTarget,
-        .count = CoinsFor(amount, itemGainAniUnit),
-        .announce = WhileAlive(*this, [this] { OnPreGainItem.Raise(itemGainAniUnit); }),
-        .credit = WhileAlive(*this, [this, amount] { OnGainItem.Raise(amount, itemGainLogStr); }),
-    });
+    OnGainItem.Raise(amount);
+    return FlyReward(
+        counter,
+        {.from = source.Position(), .coins = amount, .unit = itemGainAniUnit, .log = CoinLog(amount, itemGainLogStr)});
 }

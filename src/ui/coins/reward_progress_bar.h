@@ -1,15 +1,17 @@
 #pragma once
 
+#include "ui/coins/coin_counter.h"
 #include "ui/widgets/progress_bar.h"
 
-// A bar with bonus points along it, which pay out in flying coins as the fill passes them.
+// A bar with bonus points along it, whose coins fly to a counter as the fill passes them.
 class RewardProgressBar final : public ProgressBar {
 public:
     int BonusCount() const { return bonusPoints.size(); }
 
     // Prepares one animation, and at once marks the bonuses that it will pay in the caller's list.
-    void Init(int willDestValue, int maxValue, std::vector<bool>& isBonusDone, SceneObject* gainToTarget);
-    // Every bonus is reported through OnGainItem, also when the sequence is cut short: end it before unsubscribing.
+    void Init(int willDestValue, int maxValue, std::vector<bool>& isBonusDone, Handle<CoinCounter> counter);
+    // Credits every bonus that the fill will pass at once, each just after it is reported through OnGainItem, so that
+    // the owner's record of it reaches the store with its coins (see coin_reward.h).
     Sequence AnimateGainBonus();
 
     // One entry a bonus: its value, its amount, where its coins start, and its marker.
@@ -21,10 +23,8 @@ public:
     int itemGainAniUnit = 5;
     std::string itemGainLogStr;
 
-    // A coin other than its flight's last has landed: the owner counts its display up.
-    Event<int> OnPreGainItem;
-    // The last has landed: the owner credits the whole amount.
-    Event<int, const std::string&> OnGainItem;
+    // A bonus of this amount is about to be credited: the owner stores that it is paid, without saving.
+    Event<int> OnGainItem;
     Event<const std::vector<bool>&> OnCompleteAnimation;
 
 private:
@@ -35,5 +35,5 @@ private:
     std::vector<bool> isWillGainBonus;
     std::vector<bool> isBonusDone;
     int willDestValue = 0;
-    Handle<SceneObject> gainToTarget;
+    Handle<CoinCounter> counter;
 };

@@ -103,7 +103,8 @@ TEST_F(ClearFlow, TheThirdLevelPaysOnceForAVideoAndThenGoesOn) {
     Tap(*Popup().rewardVideoButtonTr);
     Tap(*Popup().claimButtonTr);
     EXPECT_TRUE(Scene::IsPopupOpen("ClearPopModePopup"));
-    EXPECT_EQ(Coins(), 0);
+    // In the wallet while its coins are still flying.
+    EXPECT_EQ(Coins(), 20);
 
     RunFor(4);
     EXPECT_EQ(Coins(), 20);

@@ -23,12 +23,12 @@ protected:
         CoinCounter& counter = AddCoinCounter(*screen, {4, 9});
         counter.Init();
         ceremony = AddHiddenWordsCollectAnimation(*screen, counter);
-        ceremony->Play([this] { ++closings; });
+        ceremony->Play([this] { ++claims; }, [this] { ++closings; });
     }
 
     Handle<SceneObject> screen;
     Handle<HiddenWordsCollectAnimation> ceremony;
-    int coins = 0, hints = 0, closings = 0;
+    int coins = 0, hints = 0, claims = 0, closings = 0;
 };
 
 // The button comes two seconds after the book, and swells a little past its size as it fades in.
@@ -46,6 +46,10 @@ protected:
         BookScreen::SetUp();
         test::RunFor(3.2f);
         test::Tap(*ceremony->claimButton);
+        // The book's mark and its whole reward go into the store together, before a coin has landed.
+        EXPECT_EQ(claims, 1);
+        EXPECT_EQ(Wallet::GetItemCount(ItemId::kCoin), coins + 100);
+        EXPECT_EQ(Wallet::GetItemCount(ItemId::kHint), hints + 5);
         test::RunFor(0.5f);
     }
 
@@ -53,6 +57,7 @@ protected:
         test::RunFor(4);
         EXPECT_EQ(Wallet::GetItemCount(ItemId::kCoin), coins + 100);
         EXPECT_EQ(Wallet::GetItemCount(ItemId::kHint), hints + 5);
+        EXPECT_EQ(claims, 1);
         EXPECT_EQ(closings, 1);
         EXPECT_FALSE(ceremony->IsActiveSelf());
     }

@@ -208,7 +208,8 @@ TEST_F(Popups, TheBooksDelayedCloseLeavesALaterPopupAlone) {
 TEST_F(Popups, AnEarlierBookKeepsItsTabWhileItOwesCoins) {
     const std::vector<std::string> full(100, "WORD");
     GetSaveData().hiddenWordsBook = {full, full, full, {"WORD"}};
-    BookRules::MarkReachedAsPaid(GetSaveData(), 0);
+    for (size_t milestone = 0; milestone < BookRules::bonusCoins.size(); ++milestone)
+        BookRules::MarkPaid(GetSaveData(), 0, milestone);
 
     int taps = 0;
     Scope hearing;

@@ -14,15 +14,15 @@ void PMPackageSceneHandler::OnEnterScene(const Param& param) {
 }
 
 void PMPackageSceneHandler::OnDidEnterScene() {
-    if (isHWCollectComplete)
-        hiddenWordsCollect->Play([this] { OnBookCelebrated(); });
-    else
-        PackageListHandler::OnDidEnterScene();
+    if (!isHWCollectComplete) return PackageListHandler::OnDidEnterScene();
+    const auto celebrated = [] {
+        GetSaveData().isCompleteCollectHiddenWords = false;
+        GameUtility::CreateNewHiddenWordsBook(true);
+    };
+    hiddenWordsCollect->Play(celebrated, [this] { OnBookCelebrated(); });
 }
 
 void PMPackageSceneHandler::OnBookCelebrated() {
-    GetSaveData().isCompleteCollectHiddenWords = false;
-    GameUtility::CreateNewHiddenWordsBook(true);
     if (progressBar->Value() >= SystemConfig::MaxHiddenWordCount) progressBar->To(0);
     if (isGroupClear) AnimateGroupClearAnimation(true);
 }

@@ -36,11 +36,9 @@ Milestones MilestonesOf(Data::SaveData& save, int book) {
     return milestones;
 }
 
-void MarkReachedAsPaid(Data::SaveData& save, int book) {
+void MarkPaid(Data::SaveData& save, int book, size_t milestone) {
     std::vector<bool>* paid = PaidFlagsOf(save, book);
-    const int count = WordsOf(save, book).size();
-    for (size_t i = 0; paid && i < bonusPoints.size(); ++i)
-        if (count >= bonusPoints[i]) (*paid)[i] = true;
+    if (paid && Debugger::Assert(milestone < paid->size(), "No such milestone")) (*paid)[milestone] = true;
 }
 
 std::vector<int> TabbedBooks(Data::SaveData& save) {

@@ -19,8 +19,8 @@ using Milestones = std::array<Milestone, bonusPoints.size()>;
 // A book that does not exist is reported, and counts as empty.
 std::span<const std::string> WordsOf(const Data::SaveData& save, int book);
 Milestones MilestonesOf(Data::SaveData& save, int book);
-// Marks all that the book has reached as paid. The caller pays those that were due, and stores the record.
-void MarkReachedAsPaid(Data::SaveData& save, int book);
+// The caller pays it, and stores the record.
+void MarkPaid(Data::SaveData& save, int book, size_t milestone);
 
 // The books that have a tab, the current one last. Before it stands the oldest that still owes a milestone, so that no
 // coins are out of reach, or else the one just filled.

@@ -54,7 +54,7 @@ void HiddenWordsPopupHandler::OnEnterPopup(const Param& param) {
 }
 
 void HiddenWordsPopupHandler::OnLeavePopup() {
-    // Coins that are still flying are credited by this.
+    // Coins that are still flying land at once.
     claim.Kill();
     bookAnimation.Kill();
     WordListPopup::OnLeavePopup();
@@ -150,16 +150,14 @@ void HiddenWordsPopupHandler::OnClickClaimInternal(Action callback) {
     if (callback) claim.Wait(0.5f).Call(std::move(callback));
 }
 
-// Each coin is credited as it lands.
+// One save for the whole reward, with the gauge's new count; the logs go coin by coin.
 Sequence HiddenWordsPopupHandler::FlyGaugeReward() {
     constexpr int count = SystemConfig::HiddenWordsPopupReward / kGaugeCoin;
-    CoinReward coin{.from = centerCoin->Position(), .coins = kGaugeCoin, .unit = kGaugeCoin, .log = LogGaugeCoin};
-    const Sequence coins(*this);
-    for (int i = 0; i < count; ++i) {
-        coin.playsStars = i == count - 1;
-        coins.Insert(0.1f * i, FlyReward(coinCounter, coin));
-    }
-    return coins;
+    const auto log = [] {
+        for (int i = 0; i < count; ++i) LogGaugeCoin();
+    };
+    return FlyReward(coinCounter,
+                     {.from = centerCoin->Position(), .coins = count * kGaugeCoin, .unit = kGaugeCoin, .log = log});
 }
 
 void HiddenWordsPopupHandler::CelebrateClaim() {
@@ -215,18 +213,17 @@ Routine HiddenWordsPopupHandler::CoAnimateBookSoon() {
     SetAnimationGainHiddenBonus(currentWordPageIndex);
 }
 
-// The milestones count as paid from here on: their coins arrive whatever becomes of the animation.
+// The milestones are paid here, each in one save with its mark: their coins only have to arrive.
 void HiddenWordsPopupHandler::SetAnimationGainHiddenBonus(int book) {
     isShowHiddenBonus = true;
     const auto milestones = BookRules::MilestonesOf(GetSaveData(), book);
-    BookRules::MarkReachedAsPaid(GetSaveData(), book);
-    StoreSaveData();
-
     const int count = BookRules::WordsOf(GetSaveData(), book).size();
     const float fillTime = progressBar->duration * count / MaxHiddenWordCount;
     bookAnimation = Sequence(*this).Append(progressBar->To(count));
     for (size_t i = 0; i < milestones.size(); ++i) {
         if (milestones[i] != Milestone::Due) continue;
+        BookRules::MarkPaid(GetSaveData(), book, i);
+        StoreSaveData();
         const float time = fillTime * bonusPoints[i] / MaxHiddenWordCount;
         const Vec3 from = bonusCoinObjects[i]->Position();
         bookAnimation.Insert(
