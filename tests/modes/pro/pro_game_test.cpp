@@ -151,7 +151,7 @@ TEST_F(ProGame, TheVideoMarkGoesOnceABonusWordHasPaidForAHint) {
     EXPECT_FALSE(Hud().hint->IsActiveRewardVideoMark());
 }
 
-TEST_F(ProGame, ABonusWordPaysForEveryTileAlsoWhenItsFlightIsCutShort) {
+TEST_F(ProGame, ABonusWordPaysForEveryTileWithItsFindAndOnceWhateverBecomesOfItsFlight) {
     Start();
     // Each coin waits a little below the middle of its tile.
     for (const auto& tile : Game().keywordBoard->GetBonusWord(0)->Letters()) {
@@ -162,7 +162,7 @@ TEST_F(ProGame, ABonusWordPaysForEveryTileAlsoWhenItsFlightIsCutShort) {
     DragRow(2, 2);
     RunFor(0.3f);
     EXPECT_TRUE(Game().keywordBoard->GetBonusWord(0)->IsMarked());
-    EXPECT_EQ(Owned(ItemId::kCoin), 0);
+    EXPECT_EQ(Owned(ItemId::kCoin), 3);
     Game().EndGame();
     EXPECT_EQ(Owned(ItemId::kCoin), 3);
     RunFor(3);

@@ -6,7 +6,6 @@
 #include "data/system_config.h"
 #include "data/wallet/items.h"
 #include "engine/time/clock.h"
-#include "modes/pro/words/bonus_word.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/profile.h"
@@ -118,8 +117,6 @@ void GameManager::ProcessMarkingSuccess(const KeywordBase& entry, const Tiles& t
     KSSoundHelper::Play(Clips::kRightAnswer);
     tutorialManager->Report(TutorialEvent::KeywordFound);
     Hud().ProcessMarkingSuccess(tiles, false, false);
-    if (dynamic_cast<const BonusWord*>(&entry))
-        GameUtility::SaveBonusWord(level.packageIdx, level.levelIdx, entry.Text());
 }
 
 void GameManager::ProcessMarkingExtraWord(const Selection& selection) {

@@ -28,7 +28,7 @@ void BonusWordLetter::Reset() {
 
 void BonusWordLetter::Release() {
     coinMotion.Renew();
-    reward.reset();
+    landing.reset();
     KeywordLetterBase::Release();
 }
 
@@ -44,7 +44,7 @@ Sequence BonusWordLetter::PlayStartAnimation() {
 
 Sequence BonusWordLetter::AnimateOpenLetter(Color markingColor) {
     const Sequence opening = KeywordLetterBase::AnimateOpenLetter(markingColor);
-    return reward ? opening : opening.Insert(0, MoveCoin().Append(coinIcon->FadeTo(0, kTurnSeconds)));
+    return landing ? opening : opening.Insert(0, MoveCoin().Append(coinIcon->FadeTo(0, kTurnSeconds)));
 }
 
 Sequence BonusWordLetter::AnimateOpenByHintItem() {
@@ -56,16 +56,13 @@ Sequence BonusWordLetter::AnimateOpenByHintItem() {
 }
 
 Sequence BonusWordLetter::GetCoin(Vec3 toPos, Vec3 mergePos, float delay, Action onComplete) {
-    reward.emplace([onComplete = std::move(onComplete)] {
-        EarnInPlay(LOG_FROM::BONUS_WORD_LETTER, ItemId::kCoin, SystemConfig::BonusWordLetterReward);
-        CallIfSet(onComplete);
-    });
+    landing.emplace(std::move(onComplete));
 
     const float z = std::min(toPos.z, Position().z) - 0.2f;
     const Handle coin(FlyingCoinEffect::Create(0.8f, &Object()));
     coin->SetPosition({Position().x, Position().y + kJumpHeight, z});
     const std::vector<Vec3> path{{mergePos.x, mergePos.y + 3, z}, {toPos.x, toPos.y, z}};
-    const Action arrive = [this] { reward->Settle(); };
+    const Action arrive = [this] { landing->Settle(); };
 
     const Vec3 top{0, kJumpHeight / body->LocalScale().y, kCoinRest.z};
     return MoveCoin()
@@ -79,13 +76,18 @@ Sequence BonusWordLetter::GetCoin(Vec3 toPos, Vec3 mergePos, float delay, Action
 
 Sequence BonusWord::PayInto(CoinCounter& coinCounter) {
     const auto& tiles = Letters();
+    constexpr int kCoin = SystemConfig::BonusWordLetterReward;
+    // Credited and saved at once, with the find that the caller has just stored; the counter waits for the coins.
+    coinCounter.Hold(std::ssize(tiles) * kCoin);
+    for (size_t i = 0; i < tiles.size(); ++i) EarnInPlay(LOG_FROM::BONUS_WORD_LETTER, ItemId::kCoin, kCoin);
+    Wallet::Save();
+
     const Vec3 mergePos = tiles.at(tiles.size() / 2)->Position() + Vec3(0, 1, 0);
     const Sequence flights(*this);
     for (size_t i = 0; i < tiles.size(); ++i) {
         const auto landed = [counter = Handle(coinCounter), isLast = i + 1 == tiles.size()] {
-            if (isLast) Wallet::Save();
             if (!counter) return;
-            counter->UpdateCounter(true);
+            counter->Land(kCoin);
             if (isLast) counter->PlayStarEffect();
         };
         auto& tile = static_cast<BonusWordLetter&>(*tiles[i]);

@@ -21,8 +21,8 @@ public:
     Sequence AnimateOpenLetter(Color markingColor) override;
     Sequence AnimateOpenByHintItem() override;
 
-    // The coin jumps, and flies over the gathering point to the target. It is credited exactly once, before
-    // `onComplete`, also when the flight is cut short.
+    // The coin jumps, and flies over the gathering point to the target. `onComplete` runs exactly once, also when the
+    // flight is cut short.
     Sequence GetCoin(Vec3 toPos, Vec3 mergePos, float delay, Action onComplete);
 
     Handle<Sprite> coinIcon;
@@ -32,7 +32,7 @@ private:
     Sequence MoveCoin();
 
     Scope coinMotion;
-    std::optional<Debt> reward;
+    std::optional<Debt> landing;
 };
 
 // A word that pays a coin for each tile, the first time that it is found in its level.
@@ -40,6 +40,7 @@ class BonusWord final : public KeywordBase {
 public:
     static constexpr char kTemplate[] = "PMBonusWord";
 
+    // Credits its coins at once, saving the store, and flies them to the counter. The caller stores the find first.
     Sequence PayInto(CoinCounter& coinCounter);
 
 private:

@@ -62,8 +62,11 @@ KeywordBase* KeywordBoard::CheckKeyword(const std::string& markingWord, int pack
     KeywordBase& entry = *keywords[*index];
     const Sequence find(animations);
     auto* bonus = dynamic_cast<BonusWord*>(&entry);
-    if (bonus && !GameUtility::IsSavedBonusWord(packageIdx, levelIdx, entry.Text()))
+    if (bonus && !GameUtility::IsSavedBonusWord(packageIdx, levelIdx, entry.Text())) {
+        // Into the save of its coins.
+        GameUtility::SaveBonusWord(packageIdx, levelIdx, entry.Text());
         find.Append(bonus->PayInto(*coinCounter));
+    }
     OnCheckSuccess.Raise();
     find.Append(Mark(entry)).Call([] { OnCompleteCheckAnimate.Raise(); });
     return &entry;
