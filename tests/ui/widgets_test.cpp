@@ -323,6 +323,18 @@ TEST(Scrollbar, LiesWithinTheRightEdgeOfAListInAScaledPanel) {
     EXPECT_GT(bar.min.y, -2.5f);
 }
 
+TEST(Scrollbar, LiesAtTheRightEdgeOfWhatIsSeenOfItsList) {
+    const float width = SpriteRoot::KSTool::ConvertMillimeterToWorldLength(Camera::Of(Stage()), 0.5f);
+    const float viewEdge = Camera::Of(Stage())->View().max.x;
+    // Lists 10 wide: within the view, cut by its edge, and wholly beside it, as the page of a pager not turned to yet.
+    const struct { float center, right; } cases[] = {{0, 5}, {3, viewEdge}, {11.25f, 16.25f}, {-11.25f, -6.25f}};
+    for (const auto& c : cases) {
+        const auto [list, thumb] = AddListWithBar(Stage().AddChild("page", {c.center, 0}));
+        RunFrames();
+        EXPECT_NEAR(thumb.WorldBounds().max.x, c.right - 1.5f * width, 1e-4) << c.center;
+    }
+}
+
 TEST(Scrollbar, TakesNoInputMeantForTheList) {
     const auto [list, thumb] = AddListWithBar(Stage());
     int clicks = 0;

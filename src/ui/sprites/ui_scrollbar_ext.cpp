@@ -1,6 +1,6 @@
 #include "ui/sprites/ui_scrollbar_ext.h"
 
-#include <limits>
+#include <optional>
 
 #include "engine/scene/clip.h"
 #include "platform/diagnostics/debugger.h"
@@ -78,18 +78,26 @@ void UIScrollbarExt::OnLateFrame() {
     PlaceBar();
 }
 
+// A list wholly beside the view, as a page not turned to yet, keeps its bar with it.
+std::optional<float> UIScrollbarExt::RightEdge() const {
+    const Camera* camera = Camera::Of(*this);
+    const Clip* clip = area->Object().Get<Clip>();
+    if (!clip) return camera ? std::optional(camera->View().max.x) : std::nullopt;
+    const Rect list = clip->WorldArea();
+    if (!camera || camera->View().max.x <= list.min.x) return list.max.x;
+    return std::min(list.max.x, camera->View().max.x);
+}
+
 // The bar stands beside the list in the same parent, whose scale it undoes, so that its sizes are the world's.
 void UIScrollbarExt::PlaceBar() {
     const SceneObject* parent = Object().Parent();
     const Vec3 scale = parent ? parent->WorldScale() : Vec3(1);
     if (std::abs(scale.x) < kLeastScale || std::abs(scale.y) < kLeastScale) return;
 
-    float right = std::numeric_limits<float>::infinity();
-    if (const Camera* camera = Camera::Of(*this)) right = camera->View().max.x;
-    if (const Clip* clip = area->Object().Get<Clip>()) right = std::min(right, clip->WorldArea().max.x);
-    if (!std::isfinite(right)) return;
+    const std::optional<float> right = RightEdge();
+    if (!right) return;
     const Vec3 top = area->LocalPosition();
-    const float x = parent ? parent->ToLocal({right, 0, 0}).x : right;
+    const float x = parent ? parent->ToLocal({*right, 0, 0}).x : *right;
     SetLocalScale({1 / scale.x, 1 / scale.y, 1});
     SetLocalPosition({x - 2 * width / scale.x, top.y, top.z + kZ});
 

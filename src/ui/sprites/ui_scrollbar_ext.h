@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/sprite.h"
 #include "engine/widgets/scroll_area.h"
 #include "style/palette.h"
@@ -25,6 +27,8 @@ public:
 private:
     void OnLateFrame() override;
     void PlaceBar();
+    // In the world: the list's right edge, or the view's where that cuts the list.
+    std::optional<float> RightEdge() const;
     Tween FadeTo(Color color, float duration);
 
     Handle<ScrollArea> area;
