@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/steps.h"
 #include "engine/input/input.h"
 #include "engine/loop/application.h"
 #include "engine/time/clock.h"
@@ -333,6 +334,17 @@ TEST(Scrollbar, LiesAtTheRightEdgeOfWhatIsSeenOfItsList) {
         RunFrames();
         EXPECT_NEAR(thumb.WorldBounds().max.x, c.right - 1.5f * width, 1e-4) << c.center;
     }
+}
+
+TEST(Scrollbar, DrawsNoFrameOnceTheListStandsStill) {
+    const auto [list, thumb] = AddListWithBar(Stage());
+    Drag({0, -4}, {0, 4}, 30);
+    // The glide, then the fade.
+    RunFor(3);
+    ASSERT_EQ(thumb.Alpha(), 0);
+    engine::DrawIfChanged(false);
+    RunFrames(30);
+    EXPECT_FALSE(engine::DrawIfChanged(false));
 }
 
 TEST(Scrollbar, TakesNoInputMeantForTheList) {
