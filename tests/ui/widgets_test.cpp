@@ -5,6 +5,7 @@
 #include "engine/base/steps.h"
 #include "engine/input/input.h"
 #include "engine/loop/application.h"
+#include "engine/scene/clip.h"
 #include "engine/time/clock.h"
 #include "style/controls.h"
 #include "support/frames.h"
@@ -334,6 +335,22 @@ TEST(Scrollbar, LiesAtTheRightEdgeOfWhatIsSeenOfItsList) {
         RunFrames();
         EXPECT_NEAR(thumb.WorldBounds().max.x, c.right - 1.5f * width, 1e-4) << c.center;
     }
+}
+
+TEST(Scrollbar, RunsDownWhatTheClipShowsOfAListThatHangsFromItsMiddle) {
+    // As the editor's board, whose rows lie about its middle.
+    SceneObject& window = Stage().AddChild("window");
+    window.Add<Clip>(Rect::Around({}, {10, 9.7f}));
+    auto& list = window.Add<ScrollArea>();
+    list.content = window.AddChild("content");
+    list.SetVisibleLength(9.7f);
+    list.SetContentLength(20);
+    const Sprite& thumb = *UIScrollbarExt::AddTo(list).Object().GetInChildren<Sprite>();
+    RunFrames();
+    EXPECT_NEAR(thumb.WorldBounds().max.y, 4.85f, 1e-3);
+    list.SetValue(1);
+    RunFrames();
+    EXPECT_NEAR(thumb.WorldBounds().min.y, -4.85f, 1e-3);
 }
 
 TEST(Scrollbar, DrawsNoFrameOnceTheListStandsStill) {

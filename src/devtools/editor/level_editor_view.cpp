@@ -6,6 +6,7 @@
 #include "play/words/keyword_board_view.h"
 #include "style/kit.h"
 #include "ui/director/scene_member.h"
+#include "ui/sprites/ui_scrollbar_ext.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ ScrollArea& AddWheelScroll(SceneObject& board) {
     area.content = window.AddChild("content");
     area.SetVisibleLength(kBoardSize.y);
     area.allowsDrag = area.allowsWheel = false;
+    UIScrollbarExt::AddTo(area);
     return area;
 }
 

@@ -78,14 +78,15 @@ void UIScrollbarExt::OnLateFrame() {
     PlaceBar();
 }
 
-// A list wholly beside the view, as a page not turned to yet, keeps its bar with it.
-std::optional<float> UIScrollbarExt::RightEdge() const {
+// The top of what the clip shows, or the list's origin, from which its content hangs. A list wholly beside the view,
+// as a page not turned to yet, keeps its bar with it; where the view cuts a list, the bar keeps to the view.
+std::optional<Vec2> UIScrollbarExt::TopRight() const {
     const Camera* camera = Camera::Of(*this);
     const Clip* clip = area->Object().Get<Clip>();
-    if (!clip) return camera ? std::optional(camera->View().max.x) : std::nullopt;
+    if (!clip) return camera ? std::optional(Vec2(camera->View().max.x, area->Position().y)) : std::nullopt;
     const Rect list = clip->WorldArea();
-    if (!camera || camera->View().max.x <= list.min.x) return list.max.x;
-    return std::min(list.max.x, camera->View().max.x);
+    if (!camera || camera->View().max.x <= list.min.x) return list.max;
+    return Vec2(std::min(list.max.x, camera->View().max.x), list.max.y);
 }
 
 // The bar stands beside the list in the same parent, whose scale it undoes, so that its sizes are the world's.
@@ -94,12 +95,11 @@ void UIScrollbarExt::PlaceBar() {
     const Vec3 scale = parent ? parent->WorldScale() : Vec3(1);
     if (std::abs(scale.x) < kLeastScale || std::abs(scale.y) < kLeastScale) return;
 
-    const std::optional<float> right = RightEdge();
-    if (!right) return;
-    const Vec3 top = area->LocalPosition();
-    const float x = parent ? parent->ToLocal({*right, 0, 0}).x : *right;
+    const std::optional<Vec2> corner = TopRight();
+    if (!corner) return;
+    const Vec3 top = parent ? parent->ToLocal(Vec3(*corner, 0)) : Vec3(*corner, 0);
     SetLocalScale({1 / scale.x, 1 / scale.y, 1});
-    SetLocalPosition({x - 2 * width / scale.x, top.y, top.z + kZ});
+    SetLocalPosition({top.x - 2 * width / scale.x, top.y, area->LocalPosition().z + kZ});
 
     const float track = trackLength * std::abs(scale.y);
     const float value = std::clamp(area->Value(), 0.f, 1.f);

@@ -10,7 +10,7 @@
 // It takes no input: presses and drags go to the list below it.
 class UIScrollbarExt final : public Component {
 public:
-    // For a list whose content hangs from the top of its visible area. The bar follows the list by itself.
+    // For a vertical list whose content hangs from the top of its visible area. The bar follows the list by itself.
     static UIScrollbarExt& AddTo(ScrollArea& list);
     // The bar that AddTo gave the list, if any.
     static UIScrollbarExt* Of(const ScrollArea& list);
@@ -27,8 +27,8 @@ public:
 private:
     void OnLateFrame() override;
     void PlaceBar();
-    // In the world: the list's right edge, or the view's where that cuts the list.
-    std::optional<float> RightEdge() const;
+    // In the world, of the stretch that the bar runs down.
+    std::optional<Vec2> TopRight() const;
     Tween FadeTo(Color color, float duration);
 
     Handle<ScrollArea> area;
