@@ -124,6 +124,9 @@ DropDown& AddDropDown(SceneObject& parent, std::string name, Place at, Vec2 size
     dropDown.listColor = kMist;
     dropDown.rowSize = {size.x, kTouchTarget};
     dropDown.SetOptions(std::move(options));
+    dropDown.opened.Subscribe(dropDown, [](ScrollArea& list) {
+        if (addScrollbar) addScrollbar(list);
+    });
     return dropDown;
 }
 

@@ -23,7 +23,7 @@ TextField& AddTextField(SceneObject& parent, std::string name, Place at, Vec2 si
 DropDown& AddDropDown(SceneObject& parent, std::string name, Place at, Vec2 size,
                       std::vector<std::string> options = {});
 
-// Port: gives a vertical list its scrollbar. AddScrollList calls it.
+// Port: gives a vertical list its scrollbar. AddScrollList calls it, and so does an open drop-down list.
 inline std::function<void(ScrollArea&)> addScrollbar;
 
 // A clipped list over an area of the parent. Items go under its `content`, whose origin is the middle of the area's

@@ -5,7 +5,6 @@
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/scene/clip.h"
-#include "engine/widgets/scroll_area.h"
 
 namespace {
 
@@ -68,6 +67,7 @@ void DropDown::Open() {
     area.SetVisibleLength(size.y);
     area.SetContentLength(rowSize.y * options.size());
     area.SetOffset(rowSize.y * (index - visibleRows / 2));
+    opened.Raise(area);
 }
 
 void DropDown::AddRow(SceneObject& rows, int row) {

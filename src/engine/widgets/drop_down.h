@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/label.h"
+#include "engine/widgets/scroll_area.h"
 #include "engine/widgets/touch_item.h"
 
 // A choice among texts. A click on the TouchItem of its object opens the list in front of all else on its stage; a
@@ -22,6 +23,8 @@ public:
     int visibleRows = 6;
 
     Event<int> changed;
+    // The list has opened; it is dressed as the game's other lists are.
+    Event<ScrollArea&> opened;
 
 private:
     void OnCreated() override;
