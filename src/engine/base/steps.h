@@ -18,6 +18,8 @@ void StartRenderer();
 // Draws the scene at the Display's size. False when it would look like the last frame: nothing was drawn then.
 bool DrawIfChanged(bool isForced);
 void StopRenderer();
+// When Font::UnloadUnused was asked for and no glyphs are being made, closes the fonts that it may.
+void UnloadUnusedFonts();
 
 // The folder exists, and no other game is using it.
 void OpenPrefs(const std::filesystem::path& dataFolder);

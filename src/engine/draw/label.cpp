@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include "engine/base/steps.h"
+#include "engine/base/strings.h"
+#include "engine/draw/text/glyph_atlas.h"
 #include "engine/draw/text/text_painting.h"
 #include "engine/io/resources.h"
 
@@ -24,24 +27,84 @@ struct LayoutKeyHash {
 };
 
 // A list shows many labels alike, and a screen that comes back shows its texts again: each is laid out once.
-engine::TextLayout RememberedLayout(const std::string& text, const TextStyle& style) {
+std::unordered_map<LayoutKey, engine::TextLayout, LayoutKeyHash>& RememberedLayouts() {
     static std::unordered_map<LayoutKey, engine::TextLayout, LayoutKeyHash> remembered;
+    return remembered;
+}
+
+// Before a font closes, since they hold its face.
+void ForgetRememberedLayouts() { RememberedLayouts().clear(); }
+
+engine::TextLayout RememberedLayout(const std::string& text, const TextStyle& style) {
+    auto& remembered = RememberedLayouts();
     LayoutKey key{text, style};
     if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
     if (remembered.size() >= kMostRememberedLayouts) remembered.clear();
     return remembered.emplace(std::move(key), engine::LayOut(text, style)).first->second;
 }
 
+struct OpenFont {
+    std::shared_ptr<Font> font;
+    // Found, or first opened for a label: one of the game's own.
+    bool isResident = true;
+};
+
+struct FontRegistry {
+    std::map<std::string, OpenFont, std::less<>> fonts;
+    bool isUnloadAsked = false;
+};
+
+FontRegistry& Registry() {
+    static FontRegistry registry;
+    return registry;
+}
+
+std::pair<std::string_view, int> FileAndFaceOf(std::string_view name) {
+    const size_t mark = name.rfind('#');
+    if (mark == name.npos) return {name, 0};
+    const auto face = Strings::ToInt(name.substr(mark + 1));
+    return face && *face >= 0 ? std::pair{name.substr(0, mark), int(*face)} : std::pair{name, 0};
+}
+
+bool IsShownByALabel(std::string_view name) {
+    return std::ranges::any_of(SceneObject::FindAll<Label>(Search::All),
+                               [&](const Label* label) { return label->Style().font == name; });
+}
+
 }  // namespace
 
-const Font* Font::Find(std::string_view name) {
-    static std::map<std::string, Font, std::less<>> fonts;
-    if (const auto found = fonts.find(name); found != fonts.end()) return &found->second;
+// Opens a font once and keeps it in the registry, so that every label of that name shares its face.
+struct FontOpening {
+    static OpenFont* Open(std::string_view name, bool isLoaded = false) {
+        auto& fonts = Registry().fonts;
+        if (const auto found = fonts.find(name); found != fonts.end()) return &found->second;
 
-    Font font;
-    font.name = name;
-    if (const auto file = Resources::PathOf("fonts/" + font.name)) font.face = engine::Face::Open(*file);
-    return font.face ? &fonts.emplace(name, std::move(font)).first->second : nullptr;
+        auto font = std::make_shared<Font>();
+        font->name = name;
+        const auto [file, face] = FileAndFaceOf(name);
+        if (const auto path = Resources::PathOf("fonts/" + std::string(file)))
+            font->face = engine::Face::Open(*path, face);
+        return font->face ? &fonts.emplace(name, OpenFont{std::move(font), !isLoaded}).first->second : nullptr;
+    }
+
+    static void CloseUnused() {
+        auto& registry = Registry();
+        std::erase_if(registry.fonts, [](const auto& entry) {
+            const auto& [name, open] = entry;
+            if (open.isResident || open.font.use_count() > 1 || IsShownByALabel(name)) return false;
+            engine::GlyphAtlas::Forget(open.font->MainFace());
+            return true;
+        });
+        ForgetRememberedLayouts();
+        registry.isUnloadAsked = false;
+    }
+};
+
+const Font* Font::Find(std::string_view name) {
+    OpenFont* open = FontOpening::Open(name);
+    if (!open) return nullptr;
+    open->isResident = true;
+    return open->font.get();
 }
 
 const Font& Font::Default() {
@@ -49,6 +112,23 @@ const Font& Font::Default() {
     const Font* font = Find(name);
     if (!font) throw Resources::Missing("fonts/" + name);
     return *font;
+}
+
+std::shared_ptr<const Font> Font::Load(std::string_view name) {
+    const OpenFont* open = FontOpening::Open(name, true);
+    return open ? open->font : nullptr;
+}
+
+void Font::UnloadUnused() { Registry().isUnloadAsked = true; }
+
+const Font* Font::Shown(std::string_view name) {
+    const OpenFont* open = FontOpening::Open(name);
+    return open ? open->font.get() : nullptr;
+}
+
+// After the frame's destruction, so that the labels of a window closed in it no longer count.
+void engine::UnloadUnusedFonts() {
+    if (Registry().isUnloadAsked && !GlyphAtlas::IsPreparing()) FontOpening::CloseUnused();
 }
 
 struct Label::State {

@@ -8,17 +8,27 @@ namespace engine {
 class Face;
 }
 
-// A typeface, from the resource "fonts/NAME". Characters that it lacks come from the system's fonts.
+// A typeface, from the resource "fonts/NAME", or "fonts/FILE" for the name "FILE#N", the Nth face of a collection
+// from 0. Characters that it lacks come from the system's fonts.
 class Font {
 public:
-    // The same object for the same name, for the whole run. Null when there is no such resource.
+    // The game's own fonts: the same object for the same name, for the whole run. Null when there is no such resource.
     static const Font* Find(std::string_view name);
     static const Font& Default();
+    // A font that only some windows show, such as one language's. Once nothing holds it and no label shows it, it goes
+    // at the end of the next frame in which UnloadUnused is asked for. A font that was open before, or is found later,
+    // stays for good.
+    static std::shared_ptr<const Font> Load(std::string_view name);
+    static void UnloadUnused();
+    // The font that a label of that name is laid out with: as Find, but a loaded font stays one that may go.
+    static const Font* Shown(std::string_view name);
 
     const std::string& Name() const { return name; }
     engine::Face& MainFace() const { return *face; }
 
 private:
+    friend struct FontOpening;
+
     std::string name;
     std::shared_ptr<engine::Face> face;
 };

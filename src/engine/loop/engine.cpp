@@ -40,7 +40,8 @@ constexpr void (*kFrameSteps[])() = {AdvanceTime,
                                      StepTweens,
                                      Lifecycle::RunLateUpdates,
                                      Lifecycle::RunGui,
-                                     Tree::DestroyDoomed};
+                                     Tree::DestroyDoomed,
+                                     UnloadUnusedFonts};
 
 // Sleeps away what is left of each frame.
 class Pacer {

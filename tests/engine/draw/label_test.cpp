@@ -1,6 +1,7 @@
 #include "engine/draw/label.h"
 
 #include "canvas.h"
+#include "engine/draw/text/face.h"
 #include "engine/draw/text/glyph_atlas.h"
 
 using namespace test;
@@ -98,6 +99,38 @@ TEST_F(Labels, OtherScriptsAndEmojiComeFromTheSystemsFonts) {
     label.SetText("🍎");
     const Color apple = ColorAt(Capture::Window(), {0, -0.2f});
     EXPECT_GT(apple.r, apple.b + 0.4f);
+}
+
+TEST_F(Labels, ALoadedFontGoesOnceNoLabelShowsItAndNothingHoldsIt) {
+    auto korean = Font::Load("sans-cjk#1");
+    ASSERT_TRUE(korean);
+    EXPECT_EQ(korean->MainFace().FamilyName(), "Noto Sans CJK KR");
+    const std::weak_ptr<const Font> loaded = korean, found = Font::Load("sans-cjk#0");
+    Font::Find("sans-cjk#0");
+    auto& label = Put<Label>({}, "한글", TextStyle{.size = 2});
+    label.SetFont(*korean);
+    auto& own = Put<Label>({0, 3}, "Own");
+    const Image shown = Capture::Window();
+    const std::weak_ptr<const Font> ownFont = Font::Load(own.Style().font);
+
+    korean.reset();
+    Font::UnloadUnused();
+    RunFrames();
+    EXPECT_FALSE(loaded.expired());
+    label.Object().Destroy();
+    own.Object().Destroy();
+    Font::UnloadUnused();
+    RunFrames();
+    EXPECT_TRUE(loaded.expired());
+    // Found, or opened first for a label, a font is one of the game's own.
+    EXPECT_FALSE(found.expired());
+    EXPECT_FALSE(ownFont.expired());
+
+    // Its glyphs went with it, and come back as they were.
+    korean = Font::Load("sans-cjk#1");
+    Put<Label>({}, "한글", TextStyle{.size = 2}).SetFont(*korean);
+    Put<Label>({0, 3}, "Own");
+    EXPECT_TRUE(Capture::Window().Bytes() == shown.Bytes());
 }
 
 TEST_F(Labels, GlyphsMadeTogetherLookAsWhenMadeOneByOne) {

@@ -109,6 +109,8 @@ float Face::CapitalHeight() const {
 
 bool Face::IsColored() const { return FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(face); }
 
+std::string Face::FamilyName() const { return face->family_name ? face->family_name : ""; }
+
 GlyphBitmap Face::RenderOutline(unsigned glyph, int pixelsPerEm) { return OutlineOf(face, glyph, pixelsPerEm); }
 
 GlyphBitmap Face::RenderOutlineApart(unsigned glyph, int pixelsPerEm) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/draw/text/glyph_bitmap.h"
@@ -29,6 +30,7 @@ public:
     float CapitalHeight() const;
     // Its glyphs are pictures of one fixed size, as emoji are.
     bool IsColored() const;
+    std::string FamilyName() const;
 
     // A byte of coverage a pixel.
     GlyphBitmap RenderOutline(unsigned glyph, int pixelsPerEm);

@@ -38,6 +38,9 @@ struct Uploads {
     double lastMade = 0;
 };
 
+// Apart from the pages, which may be released while one is under way.
+int unfinishedPreparations = 0;
+
 void CloseSpareFaces(Uploads& uploads) {
     for (Face* face : std::exchange(uploads.facesWithSpares, {})) face->CloseSpares();
 }
@@ -90,11 +93,17 @@ GlyphAtlas::Preparation::Preparation(std::span<const Glyph> glyphs, Meanwhile me
     auto& uploads = TheUploads();
     for (const Glyph& glyph : missing) uploads.facesWithSpares.insert(glyph.face);
     if (!missing.empty()) uploads.lastMade = Time::Unscaled();
+    ++unfinishedPreparations;
+}
+
+GlyphAtlas::Preparation::~Preparation() {
+    if (!isFinished) --unfinishedPreparations;
 }
 
 void GlyphAtlas::Preparation::Finish() {
     making.Finish();
     auto& uploads = TheUploads();
+    if (!std::exchange(isFinished, true)) --unfinishedPreparations;
     for (size_t index = 0; index < missing.size(); ++index)
         if (!uploads.pictures.contains(missing[index]))
             uploads.pictures.emplace(missing[index], Shelve(bitmaps[index], uploads.fields));
@@ -105,6 +114,14 @@ void GlyphAtlas::Preparation::Finish() {
         uploads.lastMade = now;
     else if (now - uploads.lastMade >= kSpareFacesKeptFor)
         CloseSpareFaces(uploads);
+}
+
+bool GlyphAtlas::IsPreparing() { return unfinishedPreparations > 0; }
+
+void GlyphAtlas::Forget(const Face& face) {
+    auto& uploads = TheUploads();
+    std::erase_if(uploads.pictures, [&](const auto& entry) { return entry.first.face == &face; });
+    std::erase_if(uploads.facesWithSpares, [&](const Face* other) { return other == &face; });
 }
 
 void GlyphAtlas::ReleasePages() {

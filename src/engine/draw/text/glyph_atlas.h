@@ -32,14 +32,22 @@ enum class Meanwhile { NoText, Text };
 class Preparation {
 public:
     explicit Preparation(std::span<const Glyph> glyphs, Meanwhile meanwhile = Meanwhile::NoText);
+    Preparation(const Preparation&) = delete;
+    ~Preparation();
     void Finish();
 
 private:
+    bool isFinished = false;
     std::vector<Glyph> missing;
     std::vector<GlyphBitmap> bitmaps;
     // Declared after what it fills, so that it is waited for before that goes.
     InBackground making;
 };
+
+// While one is, no face that it needs may close.
+bool IsPreparing();
+// Before the face closes. The room that its pictures took on the pages is not used again.
+void Forget(const Face& face);
 
 // Before the graphics context ends. Also closes the faces that the helpers opened.
 void ReleasePages();

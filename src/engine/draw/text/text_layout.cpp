@@ -57,7 +57,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 Face& FaceOf(const TextStyle& style) {
-    const Font* font = Font::Find(style.font);
+    const Font* font = Font::Shown(style.font);
     if (!font) Console::Error(fmt::format("There is no font \"{}\"", style.font));
     return (font ? *font : Font::Default()).MainFace();
 }
