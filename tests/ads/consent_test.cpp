@@ -8,13 +8,16 @@
 #include "ads/consent/windows/consent_windows.h"
 #include "device/base/script.h"
 #include "device/consent/shared_preferences.h"
+#include "engine/draw/text/face.h"
 #include "engine/io/prefs.h"
 #include "modules/lock/screen_lock.h"
 #include "platform/platform.h"
+#include "style/text.h"
 #include "support/frames.h"
 
 using namespace test;
 using device::Script::Always;
+using Languages::NameOf;
 
 namespace {
 
@@ -81,6 +84,57 @@ TEST(Consent, LabelsTakeTheDevicesLanguageOrElseEnglish) {
     EXPECT_EQ(both.Text(), "やあ\nKestrova");
     EXPECT_EQ(english.Text(), "Only");
     EXPECT_EQ(blank.Text(), " ");
+}
+
+TEST(Consent, ChineseJapaneseAndKoreanTextsTakeTheirRegionsFaceAndOthersTheGamesType) {
+    using enum SystemLanguage;
+    const struct {
+        SystemLanguage language;
+        const char* family;
+        bool isBoldHeavier;
+    } cases[] = {{Chinese, "Noto Sans CJK SC", false},   {ChineseSimplified, "Noto Sans CJK SC", false},
+                 {Japanese, "Noto Sans CJK JP", false},  {Korean, "Noto Sans CJK KR", false},
+                 {ChineseTraditional, "M PLUS 2", true}, {German, "M PLUS 2", true}};
+    for (const auto& c : cases) {
+        const KSConsentFontLoader loader(c.language);
+        ASSERT_TRUE(loader.DefaultAsset && loader.BoldAsset && loader.OutlineMaterial) << NameOf(c.language);
+        EXPECT_EQ(loader.DefaultAsset->MainFace().FamilyName(), c.family) << NameOf(c.language);
+        EXPECT_EQ(loader.BoldAsset->MainFace().FamilyName(), c.family) << NameOf(c.language);
+        EXPECT_EQ(loader.BoldAsset != loader.DefaultAsset, c.isBoldHeavier) << NameOf(c.language);
+        EXPECT_GT(loader.OutlineMaterial->outlineWidth, 0) << NameOf(c.language);
+    }
+}
+
+TEST(Consent, AWindowsLabelsKeepTheirLanguagesFontsUntilItCloses) {
+    Always("system.locale", "ko_KR");
+    PutResource("KSConsentLocalization", R"([{"key": "Language", "values": ["English", "Korean"]},
+        {"key": "text", "values": ["Hello", "안녕"]}, {"key": "english", "values": ["Only", ""]}])");
+    SceneObject& root = Stage();
+    TextStyle outlined;
+    outlined.outlineWidth = 0.05f;
+    outlined.outlineColor = Color::White();
+    const Label &plain = AddLocalizedLabel(root, "text", {}, style::Body()),
+                &heavy = AddLocalizedLabel(root, "text", {}, style::Title()),
+                &outline = AddLocalizedLabel(root, "text", {}, outlined),
+                &english = AddLocalizedLabel(root, "english", {}, style::Title());
+    const auto& texts = root.Add<FindAndLocalizeAllText>();
+    const KSConsentFontLoader &korean = *texts.fontLoader, &latin = *texts.englishFontLoader;
+
+    EXPECT_EQ(plain.Style().font, korean.DefaultAsset->Name());
+    EXPECT_EQ(heavy.Style().font, korean.BoldAsset->Name());
+    EXPECT_EQ(outline.Style().font, korean.BoldAsset->Name());
+    EXPECT_EQ(outline.Style().outlineWidth, korean.OutlineMaterial->outlineWidth);
+    EXPECT_EQ(outline.Style().outlineColor, korean.OutlineMaterial->outlineColor);
+    EXPECT_EQ(english.Style().font, latin.BoldAsset->Name());
+    EXPECT_EQ(english.Style().outlineWidth, 0);
+
+    const std::weak_ptr<const Font> shown = korean.DefaultAsset;
+    Font::UnloadUnused();
+    RunFrames(2);
+    EXPECT_FALSE(shown.expired());
+    root.Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(shown.expired());
 }
 
 }  // namespace

@@ -17,14 +17,52 @@ std::optional<std::string> CustomLocalizationManager::TryGetEnglishString(std::s
     return localizationString.TryGetString(SystemLanguage::English, key);
 }
 
-KSConsentFontLoader::KSConsentFontLoader(SystemLanguage language) {
+namespace {
+
+// The faces of the resource "fonts/sans-cjk", in the order of the collection that the build copies it from.
+constexpr std::string_view kSansJapanese = "sans-cjk#0", kSansKorean = "sans-cjk#1", kSansChinese = "sans-cjk#2";
+
+struct ConsentFonts {
+    std::string plain, bold;
+    // In ems.
+    float outlineWidth;
+};
+
+// Dense scripts clog in the heavy weights, so their bold texts keep the regular one, and their outline is thinner, so
+// that it leaves the gaps between close strokes open.
+ConsentFonts FontsOf(SystemLanguage language) {
+    constexpr float kOutline = 0.12f, kDenseOutline = 0.08f;
+    const auto dense = [](std::string_view face) {
+        return ConsentFonts{std::string(face), std::string(face), kDenseOutline};
+    };
     using enum SystemLanguage;
-    // Dense scripts clog in the heavy weights.
-    const bool isDense = language == Chinese || language == Japanese || language == Korean;
-    DefaultAsset = Font::Find(style::Body().font);
-    BoldAsset = isDense ? DefaultAsset : Font::Find(style::Heading().font);
-    Debugger::Assert(DefaultAsset, "KSConsentFontLoader.KSConsentFontLoader DefaultAsset is null");
-    Debugger::Assert(BoldAsset, "KSConsentFontLoader.KSConsentFontLoader BoldAsset is null");
+    switch (language) {
+        case Chinese:
+        case ChineseSimplified: return dense(kSansChinese);
+        case Japanese: return dense(kSansJapanese);
+        case Korean: return dense(kSansKorean);
+        default: return {style::Body().font, style::Heading().font, kOutline};
+    }
+}
+
+}  // namespace
+
+KSConsentFontLoader::KSConsentFontLoader(SystemLanguage language) {
+    const ConsentFonts fonts = FontsOf(language);
+    DefaultAsset = Font::Load(fonts.plain);
+    BoldAsset = Font::Load(fonts.bold);
+    OutlineMaterial =
+        Material{.name = fonts.bold + " outline", .outlineWidth = fonts.outlineWidth, .outlineColor = style::kInk};
+    Debugger::Assert(DefaultAsset != nullptr, "KSConsentFontLoader.KSConsentFontLoader DefaultAsset is null");
+    Debugger::Assert(BoldAsset != nullptr, "KSConsentFontLoader.KSConsentFontLoader BoldAsset is null");
+    Debugger::Assert(OutlineMaterial.has_value(), "KSConsentFontLoader.KSConsentFontLoader OutlineMaterial is null");
+}
+
+void KSConsentFontLoader::Dispose() {
+    DefaultAsset.reset();
+    BoldAsset.reset();
+    OutlineMaterial.reset();
+    Font::UnloadUnused();
 }
 
 void FindAndLocalizeAllText::OnActivated() {
@@ -39,7 +77,9 @@ void FindAndLocalizeAllText::OnChangeLanguage(SystemLanguage oldLanguage, System
 }
 
 void FindAndLocalizeAllText::ReloadAll(SystemLanguage language) try {
-    const KSConsentFontLoader fontLoader(language), englishFontLoader(SystemLanguage::English);
+    Dispose();
+    fontLoader.emplace(language);
+    englishFontLoader.emplace(SystemLanguage::English);
     const auto labels = Object().GetAllInChildren<Label>(Search::All);
     Debugger::Assert(!labels.empty(), "FindAndLocalizeAllText.ReloadAll resource.Any() is false");
 
@@ -47,9 +87,9 @@ void FindAndLocalizeAllText::ReloadAll(SystemLanguage language) try {
         if (Strings::Trim(label->Text()).empty()) continue;
         const std::string& key = label->ObjectName();
         if (const auto text = customLocalizationManager.TryGetString(key); text && !text->empty())
-            ApplyLocalizedText(*label, fontLoader, *text);
+            ApplyLocalizedText(*label, *fontLoader, *text);
         else if (const auto english = customLocalizationManager.TryGetEnglishString(key); english && !english->empty())
-            ApplyLocalizedText(*label, englishFontLoader, *english);
+            ApplyLocalizedText(*label, *englishFontLoader, *english);
         if (Strings::Contains(label->Text(), "{0}"))
             label->SetText(KSConsentBehaviour::Instance().Setting().WithCompany(label->Text()));
     }
@@ -60,10 +100,18 @@ void FindAndLocalizeAllText::ReloadAll(SystemLanguage language) try {
 void FindAndLocalizeAllText::ApplyLocalizedText(Label& label, const KSConsentFontLoader& fontLoader,
                                                 std::string_view message) {
     const TextStyle type = label.Style();
-    const bool isHeavy = type.font == style::Heading().font || type.font == style::Title().font;
-    if (const Font* font = isHeavy || type.outlineWidth > 0 ? fontLoader.BoldAsset : fontLoader.DefaultAsset)
-        label.SetFont(*font);
+    const bool isBold = type.font == style::Heading().font || type.font == style::Title().font;
+    const bool isOutline = type.outlineWidth > 0;
+    if (const auto& font = isBold || isOutline ? fontLoader.BoldAsset : fontLoader.DefaultAsset) label.SetFont(*font);
+    if (isOutline && fontLoader.OutlineMaterial) fontLoader.OutlineMaterial->ApplyTo(label);
     label.SetText(Strings::Replace(message, "\\n", "\n"));
+}
+
+void FindAndLocalizeAllText::Dispose() {
+    for (auto* loader : {&fontLoader, &englishFontLoader}) {
+        if (*loader) (*loader)->Dispose();
+        loader->reset();
+    }
 }
 
 Label& SetLocalizationKey(Label& label, const std::string& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/label.h"
+#include "modules/caches/cache_assets.h"
 #include "modules/localization/localization_manager.h"
 
 // The consent module's own string table, the resource "KSConsentLocalization".
@@ -12,11 +13,17 @@ public:
     std::optional<std::string> TryGetEnglishString(std::string_view key) const;
 };
 
-// The typefaces of one language. Letters that they lack come from the system's fonts.
-struct KSConsentFontLoader {
+// The typefaces of one language's consent texts, and the look of their outlined texts. Chinese, Japanese and Korean
+// each take their own region's forms of the characters that they share; every other language is written in the game's
+// own typefaces.
+class KSConsentFontLoader {
+public:
     explicit KSConsentFontLoader(SystemLanguage language);
+    // The fonts go once no label shows them.
+    void Dispose();
 
-    const Font *DefaultAsset, *BoldAsset;
+    std::shared_ptr<const Font> DefaultAsset, BoldAsset;
+    std::optional<Material> OutlineMaterial;
 };
 
 // Puts every label on and below its object into the device's language, whenever it is activated. A label's key is the
@@ -27,12 +34,16 @@ public:
     void ReloadAll(SystemLanguage language);
     static void ApplyLocalizedText(Label& label, const KSConsentFontLoader& fontLoader, std::string_view message);
     void OnChangeLanguage(SystemLanguage oldLanguage, SystemLanguage newLanguage) override;
+    void Dispose();
 
+    // Those of the current language and of English, from the last reload until the next or the end.
+    std::optional<KSConsentFontLoader> fontLoader, englishFontLoader;
     CustomLocalizationManager customLocalizationManager;
 
 protected:
     void OnActivated() override;
     void OnDeactivated() override { customLocalizationManager.RemoveListener(*this); }
+    void OnDestroyed() override { Dispose(); }
 };
 
 // Gives a label its key, which it also shows until it is localized.
