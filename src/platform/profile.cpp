@@ -43,7 +43,8 @@ constexpr Text afKeywords{"AFKeywords"};
 int userLv = DEFAULT_USER_LV;
 std::string eduUserCode;
 std::string prefix;
-std::optional<DateTime> installTime;
+// The install moment in UTC, from which the local time is read by the rules of its own day.
+std::optional<DateTime> installUtc;
 double sessionStartTime = 0;
 // Up to when today's play time has been counted.
 double extraDailySessionTime = 0;
@@ -59,9 +60,16 @@ std::string StoredOr(const Saved::Text& saved, const std::string& fresh) {
 std::optional<DateTime> StoredInstallTime() {
     const std::string text = Http::UnescapeQuery(Saved::installTime.Get());
     if (text.empty()) return std::nullopt;
-    if (const auto utc = DateTime::Parse(text, kInstallTimeFormat)) return Clock::ToLocal(*utc);
+    if (const auto utc = DateTime::Parse(text, kInstallTimeFormat)) return utc;
     Debugger::Error("Profile.InstallTime parse Error : {}", text);
     return std::nullopt;
+}
+
+// Saved at once.
+void KeepInstallTime(DateTime utc) {
+    installUtc = utc;
+    Debugger::Log("Profile.InstallTime is set to {}", Clock::ToLocal(utc).Format(SafeConvertUtil::GENERAL_FORMAT));
+    Saved::installTime.Set(InstallTimeStr());
 }
 
 // Moves the stored date on to today, and tells whether it had to. Saved with the value that follows.
@@ -162,22 +170,20 @@ std::string InstallPrefix() {
     return Saved::installPrefix.Get(prefix);
 }
 
-DateTime InstallTime() {
-    if (!installTime) installTime = StoredInstallTime();
-    if (!installTime) SetInstallTime(Clock::Now());
-    return *installTime;
+DateTime InstallUtc() {
+    if (!installUtc) installUtc = StoredInstallTime();
+    if (!installUtc) KeepInstallTime(Clock::UtcNow());
+    return *installUtc;
 }
 
-void SetInstallTime(DateTime localTime) {
-    installTime = localTime;
-    Debugger::Log("Profile.InstallTime is set to {}", localTime.Format(SafeConvertUtil::GENERAL_FORMAT));
-    Saved::installTime.Set(InstallTimeStr());
-}
+DateTime InstallTime() { return Clock::ToLocal(InstallUtc()); }
 
-std::string InstallTimeStr() { return Http::EscapeQuery(Clock::ToUniversal(InstallTime()).Format(kInstallTimeFormat)); }
+void SetInstallTime(DateTime localTime) { KeepInstallTime(Clock::ToUniversal(localTime)); }
+
+std::string InstallTimeStr() { return Http::EscapeQuery(InstallUtc().Format(kInstallTimeFormat)); }
 
 int16_t DaysAfterInstall() {
-    const DateTime installDay = Clock::ToUniversal(InstallTime()).Date();
+    const DateTime installDay = InstallUtc().Date();
     return static_cast<int16_t>(std::clamp<double>(TotalDays(Clock::UtcNow() - installDay), INT16_MIN, INT16_MAX));
 }
 

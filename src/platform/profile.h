@@ -77,8 +77,10 @@ inline const std::string& GetPrefix() { return Prefix(); }
 void SetPrefix(std::string prefix);
 std::string InstallPrefix();
 
-// In local time.
+// In local time, by the zone's rules on the install day.
 DateTime InstallTime();
+// The same moment in UTC, which also keeps apart the two passes of the hour that autumn repeats.
+DateTime InstallUtc();
 void SetInstallTime(DateTime localTime);
 // In UTC, escaped for a query: "2024-05-06+07%3a08%3a09+GMT".
 std::string InstallTimeStr();

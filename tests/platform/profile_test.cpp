@@ -67,6 +67,16 @@ TEST(Profile, TheInstallTimeIsReadInTheZoneOfItsOwnSeason) {
     EXPECT_EQ(Prefs::GetString("InstallTime"), "2026-01-20+08%3a30%3a00+GMT");
 }
 
+TEST(Profile, AnInstallInTheHourThatAutumnRepeatsKeepsItsMoment) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", true);
+    Clock::Set({2026, 11, 2, 12});
+    // Half past two in summer time, an hour before the clocks show half past two again in winter time.
+    Prefs::SetString("InstallTime", "2026-10-25+00%3a30%3a00+GMT");
+    EXPECT_EQ(Profile::InstallTime(), DateTime(2026, 10, 25, 2, 30));
+    EXPECT_EQ(Profile::InstallUtc(), DateTime(2026, 10, 25, 0, 30));
+    EXPECT_EQ(Profile::InstallTimeStr(), "2026-10-25+00%3a30%3a00+GMT");
+}
+
 TEST(Profile, DailyFiguresAddUpAndStartOverEachDay) {
     Profile::SetDailySessionCount(Profile::DailySessionCount() + 2);
     test::RunFor(10);
