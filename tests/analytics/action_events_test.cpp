@@ -51,6 +51,17 @@ TEST(ActionEvents, ACompanionFiresOnceAtTheRemoteBoundaryAndOnlyOnTheFirstDay) {
     EXPECT_THAT(events.Take(), ElementsAre("AEO_RVADS(v1=1)", "AEO_RVADS_1(v1=1)"));
 }
 
+TEST(ActionEvents, AnInstallTimeLimitCountsTheHoursThatPassedAcrossTheSpringChange) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", true);
+    // Noon in winter time, and half past noon the next day in summer time: 23.5 hours later.
+    Prefs::SetString("InstallTime", "2026-03-28+11%3a00%3a00+GMT");
+    Clock::Set({2026, 3, 29, 12, 30});
+    const ActionEventBase firstDay(
+        {.key = "first_day", .type = ActionEventType::INST, .timeLimit = std::chrono::days(1)});
+    EXPECT_FALSE(firstDay.IsTimeout());
+    EXPECT_EQ(ActionEventBase::SinceInstallTime(), std::chrono::minutes(23 * 60 + 30));
+}
+
 TEST(ActionEvents, AFailedFetchFallsBackOnTheStoredSettings) {
     device::Script::Always("remoteConfig.fetch", "throttled");
     Prefs::SetString("ActionEventConfigDataSet", R"([{"key":"AEO_SESS_CV30","cv30BoundaryValue":7}])");

@@ -41,7 +41,8 @@ void ActionEventBase::SetValue(int value) {
     CheckAndSend();
 }
 
-TimeSpan ActionEventBase::SinceInstallTime() { return Clock::Now() - Profile::InstallTime(); }
+// The time that has passed, also across a change to or from summer time.
+TimeSpan ActionEventBase::SinceInstallTime() { return Clock::UtcNow() - Profile::InstallUtc(); }
 TimeSpan ActionEventBase::SinceInstallDate() { return Clock::Now() - Profile::InstallTime().Date(); }
 
 bool ActionEventBase::IsTimeout() const {
