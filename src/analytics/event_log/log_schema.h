@@ -15,6 +15,6 @@ struct LogSchema {
     // The query's fields, already escaped.
     TextMap Log;
     LogState State = LogState::PENDING;
-    // Failed sends so far.
+    // Sends that the server refused so far; an outage does not count.
     int TryCount = 0;
 };
