@@ -104,7 +104,11 @@ TEST_F(Coins, BarPaysEachBonusThatItReachesOnce) {
     for (int i = 0; i < bar.BonusCount(); ++i) bar.bonusPointObjects.emplace_back(stage.AddChild("marker"));
     bar.bonusItemObjects = bar.bonusPointObjects;
     std::vector<int> reports;
-    bar.OnGainItem.Subscribe(bar, [&](int amount) { reports.push_back(amount + 1000 * Balance()); });
+    bar.itemGainLogStr = "BONUS";
+    bar.OnGainItem.Subscribe(bar, [&](int amount, const std::string& logStr) {
+        EXPECT_EQ(logStr, "BONUS");
+        reports.push_back(amount + 1000 * Balance());
+    });
 
     std::vector<bool> done{true, false, false, false};
     bar.Init(7, 10, done, widget);

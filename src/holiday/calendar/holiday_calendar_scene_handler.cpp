@@ -32,7 +32,7 @@ void HolidayCalendarSceneHandler::OnEnterScene(const Param& param) {
 
 void HolidayCalendarSceneHandler::Subscribe() {
     whileShown.Clear();
-    whileShown += progressBar->OnGainItem.Subscribe([this](int) { OnProgressBarGainItem(); });
+    whileShown += progressBar->OnGainItem.Subscribe([this](int, const std::string&) { OnProgressBarGainItem(); });
 
     whileShown += rewardVideo->OnChangeActiveCallback.Subscribe(
         [this](bool isActive) { OnChangeRewardVideoActiveCallback(isActive); });

@@ -14,6 +14,8 @@ public:
 
     // Shows the wallet's coins less those still flying.
     virtual void UpdateCoinCounter(bool isAnimation) = 0;
+    virtual void WillGainCoin(int count) = 0;
+    virtual void ResetWillGainCoin() = 0;
     virtual void PlayStarEffect() = 0;
     // Credits the total at once and flies a coin for every unit.
     virtual Sequence GainCoinWithAnimation(Vec3 from, int totalCoin, int coinUnit, std::string logStr,

@@ -18,6 +18,8 @@ Sequence TopBar::SlidingOutUpperUi() { return Sequence(*this).Append(slide->Slid
 
 Vec3 TopBar::CoinIconPosition() const { return coinCounter->CoinIconPosition(); }
 void TopBar::UpdateCoinCounter(bool isAnimation) { coinCounter->UpdateCounter(isAnimation); }
+void TopBar::WillGainCoin(int count) { coinCounter->WillGainCoin(count); }
+void TopBar::ResetWillGainCoin() { coinCounter->ResetWillGainCoin(); }
 void TopBar::PlayStarEffect() { coinCounter->PlayStarEffect(); }
 
 Sequence TopBar::GainCoinWithAnimation(Vec3 from, int totalCoin, int coinUnit, std::string logStr, Action callback) {

@@ -17,6 +17,8 @@ public:
     Handle<CoinCounter> Coins() const override { return coinCounter; }
     Vec3 CoinIconPosition() const override;
     void UpdateCoinCounter(bool isAnimation) override;
+    void WillGainCoin(int count) override;
+    void ResetWillGainCoin() override;
     void PlayStarEffect() override;
     Sequence GainCoinWithAnimation(Vec3 from, int totalCoin, int coinUnit, std::string logStr,
                                    Action callback) override;

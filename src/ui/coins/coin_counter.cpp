@@ -4,21 +4,21 @@
 #include "ui/coins/coin_reward.h"
 
 void CoinCounter::Init() {
-    inFlight = 0;
+    ResetWillGainCoin();
     counter->Init();
     if (starEffect) starEffect->Stop();
     UpdateCounter(false);
 }
 
 void CoinCounter::UpdateCounter(bool isAnimation) {
-    const int total = std::max(Wallet::GetItemCount(ItemId::kCoin) - inFlight, 0);
+    const int total = std::max(Wallet::GetItemCount(ItemId::kCoin) - willGainCoin, 0);
     // Compared with where the number is going: it may be just passing the total on its way elsewhere.
     if (total != counter->CurrentCount() || (!isAnimation && total != counter->Value()))
         counter->Set(total, isAnimation);
 }
 
-void CoinCounter::Land(int coins) {
-    inFlight = std::max(inFlight - coins, 0);
+void CoinCounter::PreGain(int coin) {
+    WillGainCoin(-coin);
     UpdateCounter(true);
 }
 

@@ -5,29 +5,18 @@
 #include "data/wallet/wallet.h"
 #include "ui/coins/coin_flight.h"
 
-namespace {
-
-void Credit(const CoinReward& reward) {
-    Wallet::Gain(ItemId::kCoin, reward.coins, "clear");
-    if (reward.isDoubled) Wallet::Gain(ItemId::kCoin, reward.coins, "ads");
-    RunGuarded([&] { CallIfSet(reward.log); });
-    Wallet::Save();
-}
-
-}  // namespace
-
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
     if (reward.coins <= 0) return Sequence(Owner::App());
 
     // Several rewards may be flying to one counter, so each gives back only what it holds itself.
     const auto held = std::make_shared<int>(reward.coins * (reward.isDoubled ? 2 : 1));
-    if (counter) counter->Hold(*held);
-    Credit(reward);
+    if (counter) counter->WillGainCoin(*held);
+    CreditReward(reward);
 
     const auto land = [counter, held](int coins) {
         coins = std::min(coins, *held);
         *held -= coins;
-        if (counter) counter->Land(coins);
+        if (counter) counter->PreGain(coins);
     };
     const auto landLast = [counter, held, land] {
         land(*held);
@@ -42,6 +31,13 @@ Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
         .landed = [land, unit = reward.unit] { land(unit); },
         .arrived = landLast,
     });
+}
+
+void CreditReward(const CoinReward& reward) {
+    Wallet::Gain(ItemId::kCoin, reward.coins, "clear");
+    if (reward.isDoubled) Wallet::Gain(ItemId::kCoin, reward.coins, "ads");
+    RunGuarded([&] { CallIfSet(reward.log); });
+    Wallet::Save();
 }
 
 Action CoinLog(int coins, std::string where) {

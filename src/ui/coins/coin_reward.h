@@ -30,6 +30,8 @@ struct CoinReward {
 };
 
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward);
+// The credit alone, for a flight of its own: it holds the coins on its counter first (CoinCounter::WillGainCoin).
+void CreditReward(const CoinReward& reward);
 
 // The economy and inventory logs of coins earned for `where`.
 Action CoinLog(int coins, std::string where);

@@ -45,7 +45,7 @@ Sequence RewardProgressBar::FlyBonus(size_t bonus) {
     const int amount = bonusItemAmount[bonus];
     if (amount <= 0) return {};
     const Placed& source = bonusItemObjects[bonus] ? *bonusItemObjects[bonus] : Object();
-    OnGainItem.Raise(amount);
+    OnGainItem.Raise(amount, itemGainLogStr);
     return FlyReward(
         counter,
         {.from = source.Position(), .coins = amount, .unit = itemGainAniUnit, .log = CoinLog(amount, itemGainLogStr)});

@@ -23,8 +23,9 @@ public:
     int itemGainAniUnit = 5;
     std::string itemGainLogStr;
 
-    // A bonus of this amount is about to be credited: the owner stores that it is paid, without saving.
-    Event<int> OnGainItem;
+    // A bonus of this amount is about to be credited with this log text: the owner stores that it is paid, without
+    // saving.
+    Event<int, const std::string&> OnGainItem;
     Event<const std::vector<bool>&> OnCompleteAnimation;
 
 private:

@@ -17,6 +17,13 @@ constexpr float kJumpHeight = 0.94f;
 constexpr float kJumpSeconds = 0.21f, kFlightSeconds = 0.96f;
 constexpr float kCoinInterval = 0.03f;
 
+// A coin for each tile, at once, in one save with the find that the caller has just stored.
+void CreditTiles(size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        EarnInPlay(LOG_FROM::BONUS_WORD_LETTER, ItemId::kCoin, SystemConfig::BonusWordLetterReward);
+    Wallet::Save();
+}
+
 }  // namespace
 
 void BonusWordLetter::Reset() {
@@ -77,17 +84,15 @@ Sequence BonusWordLetter::GetCoin(Vec3 toPos, Vec3 mergePos, float delay, Action
 Sequence BonusWord::PayInto(CoinCounter& coinCounter) {
     const auto& tiles = Letters();
     constexpr int kCoin = SystemConfig::BonusWordLetterReward;
-    // Credited and saved at once, with the find that the caller has just stored; the counter waits for the coins.
-    coinCounter.Hold(std::ssize(tiles) * kCoin);
-    for (size_t i = 0; i < tiles.size(); ++i) EarnInPlay(LOG_FROM::BONUS_WORD_LETTER, ItemId::kCoin, kCoin);
-    Wallet::Save();
+    coinCounter.WillGainCoin(std::ssize(tiles) * kCoin);
+    CreditTiles(tiles.size());
 
     const Vec3 mergePos = tiles.at(tiles.size() / 2)->Position() + Vec3(0, 1, 0);
     const Sequence flights(*this);
     for (size_t i = 0; i < tiles.size(); ++i) {
         const auto landed = [counter = Handle(coinCounter), isLast = i + 1 == tiles.size()] {
             if (!counter) return;
-            counter->Land(kCoin);
+            counter->PreGain(kCoin);
             if (isLast) counter->PlayStarEffect();
         };
         auto& tile = static_cast<BonusWordLetter&>(*tiles[i]);
