@@ -70,6 +70,22 @@ TEST(Prefs, ChangesAndDeletionsReachTheDiskWithinASecond) {
     EXPECT_EQ(OnDisk(), (Values{{"d", 4}}));
 }
 
+TEST(Prefs, ABatchCommitsWhatWasSetBeforeAndDuringItOnceTheLastOneCloses) {
+    Prefs::SetInt("mark", 1);
+    {
+        const Prefs::Batch outer;
+        Prefs::Save();
+        {
+            const Prefs::Batch inner;
+            Prefs::SetInt("coins", 30);
+            Prefs::Save();
+        }
+        test::RunFor(1);
+        EXPECT_EQ(OnDisk(), Values{});
+    }
+    EXPECT_EQ(OnDisk(), (Values{{"coins", 30}, {"mark", 1}}));
+}
+
 TEST(Prefs, ASaveWritesOnlyWhatChanged) {
     for (int i = 0; i < 5000; ++i) Prefs::SetString("level" + std::to_string(i), std::string(200, 'x'));
     engine::ClosePrefs();

@@ -2,6 +2,8 @@
 
 #include "data/wallet/marrowby_instance.h"
 #include "data/wallet/wallet.h"
+#include "engine/base/strings.h"
+#include "engine/io/prefs_file.h"
 #include "engine/loop/application.h"
 #include "modules/pool/pool.h"
 #include "support/frames.h"
@@ -86,6 +88,25 @@ TEST_F(Coins, RewardIsCreditedOnceWhateverBecomesOfItsFlight) {
     FlyReward(widget, {.coins = 10});
     RunFrames();
     EXPECT_EQ(Balance(), expected + 20);
+}
+
+TEST_F(Coins, RewardReachesTheStoreInOneSaveWithItsMarkWhateverSavesMeanwhile) {
+    // As the game's own listeners of the wallet may, such as the count of coins earned.
+    std::vector<engine::PrefsFile::Values> commits;
+    Wallet::itemChangedCallback.Subscribe(stage, [&](const InventoryItem&, int) {
+        Prefs::Save();
+        commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
+    });
+    Prefs::SetInt("TAKEN", 1);
+    FlyReward(widget, {.coins = 15, .isDoubled = true});
+    commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
+
+    for (const auto& stored : commits) {
+        const auto wallet = stored.find("wallet_inventory");
+        const bool isPaid = wallet != stored.end() && Strings::Contains(std::get<std::string>(wallet->second), R"("coin", 30,)");
+        EXPECT_EQ(stored.contains("TAKEN"), isPaid);
+    }
+    EXPECT_TRUE(commits.back().contains("TAKEN"));
 }
 
 TEST_F(Coins, FlyingRewardIsSavedWhenTheGameQuits) {

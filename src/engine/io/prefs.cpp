@@ -22,6 +22,7 @@ struct Store {
     std::unique_ptr<engine::PrefsFile> file;
     double nextCommitAt = 0;
     bool isFailing = false;
+    int openBatches = 0;
 };
 
 Store& TheStore() {
@@ -54,7 +55,7 @@ void Set(std::string_view key, Prefs::Value value) {
 
 // Gives the reason when saving begins to fail. The changes stay for the next attempt.
 std::optional<std::string> Commit(Store& store) {
-    if (!store.file || store.unsaved.IsEmpty()) return std::nullopt;
+    if (!store.file || store.unsaved.IsEmpty() || store.openBatches > 0) return std::nullopt;
     try {
         store.file->Commit(store.unsaved);
         store.unsaved = {};
@@ -114,6 +115,14 @@ void Prefs::Save() {
     // Logged outside the lock: the console's listeners read preferences.
     if (const auto failure = WithStore(Commit))
         Console::Error(fmt::format("Cannot save the game: {}. It will be tried again.", *failure));
+}
+
+Prefs::Batch::Batch() {
+    WithStore([](Store& store) { ++store.openBatches; });
+}
+
+Prefs::Batch::~Batch() {
+    if (WithStore([](Store& store) { return --store.openBatches == 0; })) Save();
 }
 
 void Prefs::SaveAndPurge() {

@@ -26,7 +26,18 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Commits now.
+// Commits now, unless a batch is open.
 void Save();
+
+// While one lives, saving waits: the last to close commits all that was set meanwhile, together with what was set
+// before it opened, in one transaction. So a mark and the payment that goes with it reach the file together even when
+// something saves the store between the two. Kept within one frame.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
 
 }  // namespace Prefs

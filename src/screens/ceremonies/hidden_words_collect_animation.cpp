@@ -5,6 +5,7 @@
 #include "data/levels/data_container.h"
 #include "data/system_config.h"
 #include "data/wallet/wallet.h"
+#include "engine/io/prefs.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ void HiddenWordsCollectAnimation::Play(Action onClaimed, Action onCloseCallback)
 void HiddenWordsCollectAnimation::OnClickClaimButton() {
     if (std::exchange(isProcessClaim, true)) return;
     const std::string where = fmt::format("HW_100_COIN_{}", CompletedBookIndex());
-    // The mark, the hints and the coins reach the store in the coins' save.
+    // The mark, the hints and the coins reach the store in one save.
+    const Prefs::Batch oneSave;
     CallIfSet(std::exchange(OnClaimed, {}));
     GainHints();
     coinFlight = coinCounter->GainWithAnimation(dummyCoinTr->Position(), SystemConfig::HiddenWordsCollectCompleteReward,

@@ -5,6 +5,7 @@
 #include "data/wallet/wallet.h"
 #include "engine/base/random.h"
 #include "engine/draw/label.h"
+#include "engine/io/prefs.h"
 #include "engine/tasks/waits.h"
 #include "engine/time/clock.h"
 #include "modules/sound/clips.h"
@@ -111,7 +112,8 @@ void DailySpinnerPopupHandler::ShowReward(int prize) {
 }
 
 void DailySpinnerPopupHandler::Gain(int prize) {
-    // Saved with the prize.
+    // The day of the spin reaches the store in one save with its prize.
+    const Prefs::Batch oneSave;
     DailyOffers::kLastSpin.MarkToday();
     if (kPrizes[prize].item == ItemId::kCoin)
         coinFlight =

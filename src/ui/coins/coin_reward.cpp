@@ -3,6 +3,7 @@
 #include "data/economy/economy_log.h"
 #include "data/economy/marrowby_custom_logger.h"
 #include "data/wallet/wallet.h"
+#include "engine/io/prefs.h"
 #include "ui/coins/coin_flight.h"
 
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
@@ -34,6 +35,8 @@ Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
 }
 
 void CreditReward(const CoinReward& reward) {
+    // A gain of coins can save the store by itself, through the listeners of the wallet.
+    const Prefs::Batch oneSave;
     Wallet::Gain(ItemId::kCoin, reward.coins, "clear");
     if (reward.isDoubled) Wallet::Gain(ItemId::kCoin, reward.coins, "ads");
     RunGuarded([&] { CallIfSet(reward.log); });

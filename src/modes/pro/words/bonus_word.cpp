@@ -3,6 +3,7 @@
 #include "data/economy/earnings.h"
 #include "data/system_config.h"
 #include "data/wallet/wallet.h"
+#include "engine/io/prefs.h"
 #include "modules/pool/pooled.h"
 #include "ui/coins/coin_counter.h"
 #include "ui/coins/flying_coin_effect.h"
@@ -19,6 +20,7 @@ constexpr float kCoinInterval = 0.03f;
 
 // A coin for each tile, at once, in one save with the find that the caller has just stored.
 void CreditTiles(size_t count) {
+    const Prefs::Batch oneSave;
     for (size_t i = 0; i < count; ++i)
         EarnInPlay(LOG_FROM::BONUS_WORD_LETTER, ItemId::kCoin, SystemConfig::BonusWordLetterReward);
     Wallet::Save();
