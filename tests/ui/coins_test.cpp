@@ -103,7 +103,8 @@ TEST_F(Coins, RewardReachesTheStoreInOneSaveWithItsMarkWhateverSavesMeanwhile) {
 
     for (const auto& stored : commits) {
         const auto wallet = stored.find("wallet_inventory");
-        const bool isPaid = wallet != stored.end() && Strings::Contains(std::get<std::string>(wallet->second), R"("coin", 30,)");
+        const bool isPaid =
+            wallet != stored.end() && Strings::Contains(std::get<std::string>(wallet->second), R"("coin", 30,)");
         EXPECT_EQ(stored.contains("TAKEN"), isPaid);
     }
     EXPECT_TRUE(commits.back().contains("TAKEN"));

@@ -7,7 +7,7 @@
 #include "modules/pool/pooled.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "play/board/hint_effect.h"
-#include "ui/coins/debt.h"
+#include "ui/coins/coin_reward.h"
 #include "ui/coins/flying_coin_effect.h"
 #include "ui/motion/tween_ext.h"
 
@@ -124,16 +124,11 @@ Routine Letter::CoThrow() {
 }
 
 void Letter::GetCoin(int amount, Vec3 toPos, Action onComplete) {
+    CreditReward({.coins = amount, .log = EarningLog(LOG_FROM::STAGE_CLEAR, ItemId::kCoin, amount)});
     const float z = toPos.z - 0.2f;
     const Vec3 from(Vec2(Position()), z);
     const Handle coin = FlyingCoinEffect::Create(0.8f, &Object());
     coin->SetPosition(from);
-    // It is paid also when the tile leaves the board first.
-    const auto debt = std::make_shared<Debt>([amount] { EarnInPlay(LOG_FROM::STAGE_CLEAR, ItemId::kCoin, amount); });
-    const auto arrive = [debt, onComplete] {
-        debt->Settle();
-        CallIfSet(onComplete);
-    };
     const std::vector<Vec3> path{from, from + Vec3(0.5f, -2, 0), Vec3(Vec2(toPos), z)};
-    Sequence(*this).Append(coin->Play(path, 1, 1.2f, arrive, Ease::InSine)).OnKill([debt] { debt->Settle(); });
+    Sequence(*this).Append(coin->Play(path, 1, 1.2f, std::move(onComplete), Ease::InSine));
 }

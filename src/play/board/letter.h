@@ -46,7 +46,7 @@ public:
 
     // The tile spins off the board; its cell stays, and no selection crosses it.
     void AnimateThrow();
-    // A coin flies from the tile, and pays when it arrives.
+    // Pays at once, and a coin flies from the tile.
     void GetCoin(int amount, Vec3 toPos, Action onComplete);
 
     Handle<Label> label;

@@ -10,6 +10,7 @@
 #include "modules/pool/pooled.h"
 #include "platform/diagnostics/debugger.h"
 #include "play/words/star_icon.h"
+#include "ui/coins/coin_reward.h"
 #include "ui/coins/flying_coin_effect.h"
 #include "ui/motion/tween_ext.h"
 
@@ -58,7 +59,6 @@ void HiddenWordLetter::Release() {
     // A coin hands itself back when its flight is killed.
     KillTweensUnder(*this);
     if (const auto star = std::exchange(flyingStar, {})) KSPool::Abandon(*star);
-    CreditReward();
     KSRecycler::Release();
 }
 
@@ -172,20 +172,12 @@ void HiddenWordLetter::GetCoin2(Vec3 toPos, Vec3 mergePos, float delay, Action o
 void HiddenWordLetter::PayOut(Payout payout, Vec3 toPos, Vec3 mergePos, float delay, Action onComplete) {
     const Vec3 from = Position();
     const float z = toPos.z - 0.2f;
-    unpaidReward += payout.coins;
+    CreditReward(
+        {.coins = payout.coins, .log = EarningLog(LOG_FROM::HIDDEN_WORD_LETTER_REWARD, ItemId::kCoin, payout.coins)});
     const Handle flyingCoin(FlyingCoinEffect::Create(kCoinScale, &Object()));
     flyingCoin->SetLocalPosition({0, payout.jumpY, z});
 
     const std::vector<Vec3> path{
         {from.x, from.y + kLowJump, z}, {mergePos.x, mergePos.y + payout.mergeHeight, z}, {toPos.x, toPos.y, z}};
-    const Action arrive = [this, onComplete] {
-        CreditReward();
-        CallIfSet(onComplete);
-    };
-    JumpStar(payout.jumpY, delay).Join(flyingCoin->Play(path, 1, 1.2f, arrive, Ease::InSine));
-}
-
-void HiddenWordLetter::CreditReward() {
-    const int coins = std::exchange(unpaidReward, 0);
-    if (coins > 0) EarnInPlay(LOG_FROM::HIDDEN_WORD_LETTER_REWARD, ItemId::kCoin, coins);
+    JumpStar(payout.jumpY, delay).Join(flyingCoin->Play(path, 1, 1.2f, std::move(onComplete), Ease::InSine));
 }

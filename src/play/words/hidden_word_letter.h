@@ -41,7 +41,8 @@ public:
     void GetStar(float delay, Action onComplete = {});
     // The star turns into a coin, which passes over `mergePos` and drops into the jar at `toPos`.
     Sequence GetCoinForCoinJar(Vec3 toPos, Vec3 mergePos, float delay, SceneObject& parent, Action onComplete = {});
-    // The star turns into a coin that is paid into the wallet: a high jump for a large reward, or a low one.
+    // The star turns into a coin that is paid into the wallet at once and flies to `toPos`: a high jump for a large
+    // reward, or a low one.
     void GetCoin(Vec3 toPos, Vec3 mergePos, float delay, Action onComplete = {});
     void GetCoin2(Vec3 toPos, Vec3 mergePos, float delay, Action onComplete = {});
 
@@ -59,10 +60,8 @@ private:
     void Init(char letter);
     Sequence JumpStar(float toY, float delay);
     void PayOut(Payout payout, Vec3 toPos, Vec3 mergePos, float delay, Action onComplete);
-    void CreditReward();
 
     bool isOpen = false;
     Sequence opening;
     Handle<StarIcon> flyingStar;
-    int unpaidReward = 0;
 };

@@ -1,7 +1,13 @@
 #include "board_fixture.h"
+#include "data/wallet/marrowby_instance.h"
+#include "data/wallet/wallet.h"
+#include "engine/base/strings.h"
+#include "engine/io/prefs_file.h"
+#include "engine/loop/application.h"
 #include "engine/scene/camera.h"
 #include "modules/pool/pool.h"
 #include "play/board/hint_effect.h"
+#include "ui/coins/coin_counter.h"
 
 namespace {
 
@@ -114,6 +120,20 @@ TEST_F(Board, EveryLayoutShrinksToTheSamePlaceAtTheClear) {
         each->PlayClearAnimation().Complete();
         EXPECT_NEAR(each->Position().y, PlayLayout::kClearedBoardY, 1e-3);
     }
+}
+
+TEST_F(Board, ATilesCoinIsCreditedAndSavedBeforeItFlies) {
+    MarrowbyInstance store;
+    store.Initialize();
+    RegisterCoinTemplates();
+    Load(5);
+    bool isLanded = false;
+    Tile(2, 2).GetCoin(12, {4, 8, 0}, [&] { isLanded = true; });
+    const auto stored = engine::PrefsFile(Application::DataFolder()).Load().at("wallet_inventory");
+    EXPECT_TRUE(Strings::Contains(std::get<std::string>(stored), R"("coin", 12,)"));
+    test::RunFor(2);
+    EXPECT_TRUE(isLanded);
+    EXPECT_EQ(Wallet::GetItemCount("coin"), 12);
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 
 #include "data/game_utility.h"
 #include "data/visual_config.h"
+#include "data/wallet/marrowby_instance.h"
+#include "data/wallet/wallet.h"
+#include "engine/base/strings.h"
+#include "engine/io/prefs_file.h"
+#include "engine/loop/application.h"
 #include "modules/pool/pool.h"
 #include "play/classic/keyword_board.h"
 #include "play/pop/keyword_board.h"
 #include "play/words/word_label.h"
+#include "ui/coins/coin_counter.h"
 #include "word_screen.h"
 
 using GameUtility::MODE;
@@ -176,6 +182,30 @@ TEST_F(KeywordBoardTest, BonusStarsFillTheJarUntilTheLevelHasBeenCleared) {
     Find("TASK");
     test::RunFor(2.5f);
     EXPECT_EQ(board->CoinJarCount(), 0);
+}
+
+TEST_F(KeywordBoardTest, AStarPaidIntoTheWalletIsCreditedAndSavedBeforeItsCoinFlies) {
+    MarrowbyInstance store;
+    store.Initialize();
+    RegisterCoinTemplates();
+    Load("PLATE", "TASK");
+    const auto stars = board->GetHiddenWord(0)->GetStarLetters();
+    ASSERT_EQ(stars.size(), 2u);
+    const struct {
+        void (HiddenWordLetter::*pay)(Vec3, Vec3, float, Action);
+        int balance;
+    } cases[] = {{&HiddenWordLetter::GetCoin, 5}, {&HiddenWordLetter::GetCoin2, 6}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        bool isLanded = false;
+        ((*stars[i]).*cases[i].pay)({4, 8, 0}, {0, 2, 0}, 0, [&] { isLanded = true; });
+        const auto stored = engine::PrefsFile(Application::DataFolder()).Load().at("wallet_inventory");
+        EXPECT_TRUE(
+            Strings::Contains(std::get<std::string>(stored), "\"coin\", " + std::to_string(cases[i].balance) + ","))
+            << i;
+        test::RunFor(3);
+        EXPECT_TRUE(isLanded);
+        EXPECT_EQ(Wallet::GetItemCount("coin"), cases[i].balance);
+    }
 }
 
 TEST_F(KeywordBoardTest, ResettingEndsAllFlightsAndReturnsEverythingToThePool) {
