@@ -19,9 +19,9 @@ Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
         *held -= coins;
         if (counter) counter->PreGain(coins);
     };
-    const auto landLast = [counter, held, land] {
+    const auto landLast = [counter, held, land, playsStars = reward.playsStars] {
         land(*held);
-        if (counter) counter->PlayStarEffect();
+        if (counter && playsStars) counter->PlayStarEffect();
     };
     return FlyCoins({
         .from = reward.from,

@@ -27,6 +27,8 @@ struct CoinReward {
     Handle<SceneObject> parent;
     // Sends the economy and inventory logs, once, with the credit.
     Action log;
+    // Off for a part of a larger reward, other than the last.
+    bool playsStars = true;
 };
 
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward);

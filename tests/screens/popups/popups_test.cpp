@@ -193,6 +193,19 @@ TEST_F(Popups, ClosingTheTutorialsBookClaimsFirst) {
     EXPECT_EQ(GetSaveData().findHiddenWordsCount, 0);
 }
 
+TEST_F(Popups, TheGaugePaysItsCoinsTenByTenAtTheClaim) {
+    GetSaveData().findHiddenWordsCount = 6;
+    auto& book = Open<HiddenWordsPopupHandler>("HiddenWordsPopup", BookPage::kGauge);
+    std::vector<int> gains;
+    Wallet::itemChangedCallback.Subscribe(book, [&](const InventoryItem&, int change) { gains.push_back(change); });
+    book.OnClickClaim();
+    EXPECT_EQ(gains, (std::vector{10, 10, 10}));
+    EXPECT_EQ(book.coinCounter->counter->CurrentCount(), 0);
+    RunFor(3);
+    EXPECT_EQ(book.coinCounter->counter->Value(), 30);
+    EXPECT_EQ(gains.size(), 3u);
+}
+
 TEST_F(Popups, TheBooksDelayedCloseLeavesALaterPopupAlone) {
     HiddenWordGauge::MAX_GAUGE = GetSaveData().findHiddenWordsCount = 1;
     auto& book = Open<HiddenWordsPopupHandler>("HiddenWordsPopup", BookPage::kGauge);

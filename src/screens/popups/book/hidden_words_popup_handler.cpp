@@ -7,6 +7,7 @@
 #include "data/levels/data_container.h"
 #include "data/system_config.h"
 #include "data/wallet/items.h"
+#include "engine/io/prefs.h"
 #include "engine/tasks/waits.h"
 #include "modules/sound/clips.h"
 #include "modules/sound/ks_sound_helper.h"
@@ -150,14 +151,17 @@ void HiddenWordsPopupHandler::OnClickClaimInternal(Action callback) {
     if (callback) claim.Wait(0.5f).Call(std::move(callback));
 }
 
-// One save for the whole reward, with the gauge's new count; the logs go coin by coin.
+// Each coin is a reward of its own, all of them in one save with the gauge's new count.
 Sequence HiddenWordsPopupHandler::FlyGaugeReward() {
     constexpr int count = SystemConfig::HiddenWordsPopupReward / kGaugeCoin;
-    const auto log = [] {
-        for (int i = 0; i < count; ++i) LogGaugeCoin();
-    };
-    return FlyReward(coinCounter,
-                     {.from = centerCoin->Position(), .coins = count * kGaugeCoin, .unit = kGaugeCoin, .log = log});
+    const Prefs::Batch oneSave;
+    CoinReward coin{.from = centerCoin->Position(), .coins = kGaugeCoin, .unit = kGaugeCoin, .log = LogGaugeCoin};
+    const Sequence coins(*this);
+    for (int i = 0; i < count; ++i) {
+        coin.playsStars = i == count - 1;
+        coins.Insert(0.1f * i, FlyReward(coinCounter, coin));
+    }
+    return coins;
 }
 
 void HiddenWordsPopupHandler::CelebrateClaim() {
