@@ -53,13 +53,14 @@ void HiddenWordsCollectAnimation::OnClickClaimButton() {
     // The mark, the hints and the coins reach the store in one save.
     const Prefs::Batch oneSave;
     CallIfSet(std::exchange(OnClaimed, {}));
-    GainHints();
     coinFlight = coinCounter->GainWithAnimation(dummyCoinTr->Position(), SystemConfig::HiddenWordsCollectCompleteReward,
                                                 kCoinUnit, where, WhileAlive(*this, [this] { Close(); }));
+    GainHints();
 }
 
 void HiddenWordsCollectAnimation::GainHints() {
     Wallet::Gain(ItemId::kHint, kHintReward, "clear");
+    Wallet::Save();
     EconomyLog::SendEconomyLog(LOG_FROM::CLEAR, LOG_TYPE::SUPPLY, ItemId::kHint, kHintReward);
     MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "clear", ItemId::kHint, kHintReward);
 }

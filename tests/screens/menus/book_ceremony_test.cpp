@@ -45,13 +45,19 @@ protected:
     void SetUp() override {
         BookScreen::SetUp();
         test::RunFor(3.2f);
+        Wallet::itemChangedCallback.Subscribe(*screen,
+                                              [&](const InventoryItem& item, int) { paid.push_back(item.id); });
         test::Tap(*ceremony->claimButton);
-        // The book's mark and its whole reward go into the store together, before a coin has landed.
+        // The book's mark and its whole reward go into the store together, before a coin has landed: the coins, then
+        // the hints.
+        EXPECT_EQ(paid, (std::vector<std::string>{ItemId::kCoin, ItemId::kHint}));
         EXPECT_EQ(claims, 1);
         EXPECT_EQ(Wallet::GetItemCount(ItemId::kCoin), coins + 100);
         EXPECT_EQ(Wallet::GetItemCount(ItemId::kHint), hints + 5);
         test::RunFor(0.5f);
     }
+
+    std::vector<std::string> paid;
 
     void ExpectPaidOnce() {
         test::RunFor(4);
