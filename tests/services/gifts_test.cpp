@@ -1,4 +1,7 @@
 #include "analytics/app_services/push_registration.h"
+#include "engine/base/strings.h"
+#include "engine/io/prefs_file.h"
+#include "engine/loop/application.h"
 #include "modules/lock/screen_lock.h"
 #include "platform/native/native_interface.h"
 #include "platform/profile.h"
@@ -114,6 +117,24 @@ TEST_F(Messages, EachKindOfGiftIsCreditedAsItsSourceSays) {
         EXPECT_EQ(CoinsAndHints(), c.gained) << msg.ToString();
         EXPECT_EQ(msg.IsUsed(), c.isUsed) << msg.ToString();
     }
+}
+
+TEST_F(Messages, AGiftReachesTheStoreInOneSaveWithItsMarkWhateverSavesMeanwhile) {
+    // As the game's own listeners of the wallet may, such as the count of coins earned.
+    std::vector<engine::PrefsFile::Values> commits;
+    const Subscription saving = Wallet::itemChangedCallback.Subscribe([&](const InventoryItem&, int) {
+        Prefs::Save();
+        commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
+    });
+    ControlCenter::UseMessage({.idx = "gift", .item = "coin", .amount = "12"});
+    commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
+
+    for (const auto& stored : commits) {
+        const auto wallet = stored.find("wallet_inventory");
+        const bool isPaid = wallet != stored.end() && Strings::Contains(std::get<std::string>(wallet->second), "12");
+        EXPECT_EQ(stored.contains("ControlCenter_gift"), isPaid);
+    }
+    EXPECT_TRUE(commits.back().contains("ControlCenter_gift"));
 }
 
 TEST_F(Messages, AnIdNeverOverwritesAPreference) {

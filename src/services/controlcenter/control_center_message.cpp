@@ -132,10 +132,10 @@ void UseMessage(const Msg& msg) {
     if (!msg.item.empty()) amount = AmountOf(msg, "UseMessage");
     if (amount && *amount < 1) return;
 
-    // Marked first, so that the mark is saved together with the wallet.
+    // The mark and the gift reach the store in one save, whatever the listeners of the wallet save meanwhile.
+    const Prefs::Batch oneSave;
     Prefs::SetInt(TagOf(msg), 1);
     if (amount) Credit(msg, *amount);
-    Prefs::Save();
 }
 
 }  // namespace ControlCenter
