@@ -1,3 +1,5 @@
+#include "analytics/actions/action_event_manager.h"
+#include "analytics/actions/game_action_events.h"
 #include "analytics/app_services/push_registration.h"
 #include "engine/base/strings.h"
 #include "engine/io/prefs_file.h"
@@ -120,12 +122,13 @@ TEST_F(Messages, EachKindOfGiftIsCreditedAsItsSourceSays) {
 }
 
 TEST_F(Messages, AGiftReachesTheStoreInOneSaveWithItsMarkWhateverSavesMeanwhile) {
-    // As the game's own listeners of the wallet may, such as the count of coins earned.
+    // The count of the coins' worth that the wallet keeps for analytics saves the store with every gain of coins.
+    for (auto& event : MakeGameActionEvents()) ActionEventManager::SetActionEvent(std::move(event));
     std::vector<engine::PrefsFile::Values> commits;
-    const Subscription saving = Wallet::itemChangedCallback.Subscribe([&](const InventoryItem&, int) {
-        Prefs::Save();
-        commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
-    });
+    const Subscription saving = ActionEventManager::GetActionEvent(AEO_Events::GAIN_COIN_PRICE)
+                                    ->OnChangeValue.Subscribe([&](const std::string&, int) {
+                                        commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
+                                    });
     ControlCenter::UseMessage({.idx = "gift", .item = "coin", .amount = "12"});
     commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "analytics/actions/action_event_manager.h"
+#include "analytics/actions/game_action_events.h"
 #include "data/wallet/marrowby_instance.h"
 #include "data/wallet/wallet.h"
 #include "engine/base/strings.h"
@@ -91,12 +93,13 @@ TEST_F(Coins, RewardIsCreditedOnceWhateverBecomesOfItsFlight) {
 }
 
 TEST_F(Coins, RewardReachesTheStoreInOneSaveWithItsMarkWhateverSavesMeanwhile) {
-    // As the game's own listeners of the wallet may, such as the count of coins earned.
+    // The count of the coins' worth that the wallet keeps for analytics saves the store with every gain of coins.
+    for (auto& event : MakeGameActionEvents()) ActionEventManager::SetActionEvent(std::move(event));
     std::vector<engine::PrefsFile::Values> commits;
-    Wallet::itemChangedCallback.Subscribe(stage, [&](const InventoryItem&, int) {
-        Prefs::Save();
-        commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
-    });
+    ActionEventManager::GetActionEvent(AEO_Events::GAIN_COIN_PRICE)
+        ->OnChangeValue.Subscribe(stage, [&](const std::string&, int) {
+            commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
+        });
     Prefs::SetInt("TAKEN", 1);
     FlyReward(widget, {.coins = 15, .isDoubled = true});
     commits.push_back(engine::PrefsFile(Application::DataFolder()).Load());
