@@ -5,7 +5,6 @@
 #include "data/economy/earnings.h"
 #include "data/system_config.h"
 #include "data/visual_config.h"
-#include "data/wallet/wallet.h"
 #include "engine/scene/camera.h"
 #include "modules/pool/pooled.h"
 #include "platform/diagnostics/debugger.h"
