@@ -36,11 +36,11 @@ if(GLYPHWOOD_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
-# The sanitized programs keep the system's linker: mold 1.10 can start their read-only-after-relocation part on a page
-# that is not mapped, and then the program cannot be loaded.
+# mold 1.10 can start a program's read-only-after-relocation part on a page that is not mapped, and then the program
+# cannot be loaded: each part starts on a page of its own. The sanitized programs keep the system's linker.
 find_program(MOLD mold)
 if(MOLD AND NOT GLYPHWOOD_SANITIZERS)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # Relative paths let every checkout share one cache.
