@@ -111,6 +111,10 @@ TEST_F(Labels, ALoadedFontGoesOnceNoLabelShowsItAndNothingHoldsIt) {
     label.SetFont(*korean);
     auto& own = Put<Label>({0, 3}, "Own");
     const Image shown = Capture::Window();
+    const auto roomOf = [](const Font& font) {
+        return engine::GlyphAtlas::PictureOf({&font.MainFace(), font.MainFace().GlyphOf(U'글')}).picture.uvOrigin;
+    };
+    const Vec2 room = roomOf(*korean);
     const std::weak_ptr<const Font> ownFont = Font::Load(own.Style().font);
 
     korean.reset();
@@ -126,11 +130,12 @@ TEST_F(Labels, ALoadedFontGoesOnceNoLabelShowsItAndNothingHoldsIt) {
     EXPECT_FALSE(found.expired());
     EXPECT_FALSE(ownFont.expired());
 
-    // Its glyphs went with it, and come back as they were.
+    // Its glyphs went with it, and come back as they were, in the room on the pages that they gave back.
     korean = Font::Load("sans-cjk#1");
     Put<Label>({}, "한글", TextStyle{.size = 2}).SetFont(*korean);
     Put<Label>({0, 3}, "Own");
     EXPECT_TRUE(Capture::Window().Bytes() == shown.Bytes());
+    EXPECT_EQ(roomOf(*korean), room);
 }
 
 TEST_F(Labels, GlyphsMadeTogetherLookAsWhenMadeOneByOne) {

@@ -19,20 +19,27 @@ constexpr int kFieldPixelsPerEm = DistanceField::kTexelsPerEm * DistanceField::k
 // coming in makes its glyphs over several frames, and after that hardly any are new.
 constexpr double kSpareFacesKeptFor = 2;
 
-GlyphPicture Shelve(const GlyphBitmap& bitmap, Shelves& shelves) {
+// A glyph's picture, and the room that it takes on the pages, which a blank glyph has none of.
+struct Shelved {
+    GlyphPicture picture;
+    std::optional<Shelves::Place> place;
+};
+
+Shelved Shelve(const GlyphBitmap& bitmap, Shelves& shelves) {
     if (bitmap.bytes.empty() || std::max(bitmap.width, bitmap.height) > Shelves::kPageSize) return {};
-    const auto [page, box] = shelves.Add(bitmap.width, bitmap.height, bitmap.bytes.data());
+    const Shelves::Place place = shelves.Add(bitmap.width, bitmap.height, bitmap.bytes.data());
+    const auto& [page, box] = place;
 
     const PixelBox shown{box.x + kRim, box.y + kRim, box.width - 2 * kRim, box.height - 2 * kRim};
     const float em = bitmap.pixelsPerEm;
     const Vec2 corner(bitmap.left + kRim, bitmap.top - bitmap.height + kRim);
-    return {Picture::Of(page, shown), Rect::FromCorner(corner / em, Vec2(shown.width, shown.height) / em)};
+    return {{Picture::Of(page, shown), Rect::FromCorner(corner / em, Vec2(shown.width, shown.height) / em)}, place};
 }
 
 struct Uploads {
     Shelves fields{GlTexture::Format::Alpha};
     Shelves colors{GlTexture::Format::Rgba};
-    std::map<Glyph, GlyphPicture> pictures;
+    std::map<Glyph, Shelved> pictures;
     // Those whose spare faces may be open, and when glyphs were last being made with any of them.
     std::set<Face*> facesWithSpares;
     double lastMade = 0;
@@ -50,7 +57,7 @@ Uploads& TheUploads() {
     return uploads;
 }
 
-GlyphPicture Upload(Glyph glyph) {
+Shelved Upload(Glyph glyph) {
     if (glyph.face->IsColored())
         return Shelve(glyph.face->RenderColored(glyph.index, kColorMargin), TheUploads().colors);
     return Shelve(DistanceField::From(glyph.face->RenderOutline(glyph.index, kFieldPixelsPerEm)), TheUploads().fields);
@@ -59,9 +66,10 @@ GlyphPicture Upload(Glyph glyph) {
 }  // namespace
 
 const GlyphPicture& GlyphAtlas::PictureOf(Glyph glyph) {
-    const auto [entry, isNew] = TheUploads().pictures.try_emplace(glyph);
-    if (isNew) entry->second = Upload(glyph);
-    return entry->second;
+    auto& pictures = TheUploads().pictures;
+    auto found = pictures.find(glyph);
+    if (found == pictures.end()) found = pictures.emplace(glyph, Upload(glyph)).first;
+    return found->second.picture;
 }
 
 namespace {
@@ -120,7 +128,13 @@ bool GlyphAtlas::IsPreparing() { return unfinishedPreparations > 0; }
 
 void GlyphAtlas::Forget(const Face& face) {
     auto& uploads = TheUploads();
-    std::erase_if(uploads.pictures, [&](const auto& entry) { return entry.first.face == &face; });
+    Shelves& shelves = face.IsColored() ? uploads.colors : uploads.fields;
+    std::erase_if(uploads.pictures, [&](const auto& entry) {
+        const auto& [glyph, shelved] = entry;
+        if (glyph.face != &face) return false;
+        if (shelved.place) shelves.Remove(*shelved.place);
+        return true;
+    });
     std::erase_if(uploads.facesWithSpares, [&](const Face* other) { return other == &face; });
 }
 

@@ -46,7 +46,8 @@ private:
 
 // While one is, no face that it needs may close.
 bool IsPreparing();
-// Before the face closes. The room that its pictures took on the pages is not used again.
+// Before the face closes, once no frame that is still to be drawn shows its glyphs: their room on the pages is given
+// back.
 void Forget(const Face& face);
 
 // Before the graphics context ends. Also closes the faces that the helpers opened.
