@@ -117,7 +117,7 @@ TEST(Consent, AWindowsLabelsKeepTheirLanguagesFontsUntilItCloses) {
                 &heavy = AddLocalizedLabel(root, "text", {}, style::Title()),
                 &outline = AddLocalizedLabel(root, "text", {}, outlined),
                 &english = AddLocalizedLabel(root, "english", {}, style::Title());
-    const auto& texts = root.Add<FindAndLocalizeAllText>();
+    auto& texts = root.Add<FindAndLocalizeAllText>();
     const KSConsentFontLoader &korean = *texts.fontLoader, &latin = *texts.englishFontLoader;
 
     EXPECT_EQ(plain.Style().font, korean.DefaultAsset->Name());
@@ -127,6 +127,14 @@ TEST(Consent, AWindowsLabelsKeepTheirLanguagesFontsUntilItCloses) {
     EXPECT_EQ(outline.Style().outlineColor, korean.OutlineMaterial->outlineColor);
     EXPECT_EQ(english.Style().font, latin.BoldAsset->Name());
     EXPECT_EQ(english.Style().outlineWidth, 0);
+
+    // Chinese, Japanese and Korean write bold and regular texts in one face, but a label keeps its weight for others.
+    auto& manager = texts.customLocalizationManager;
+    manager.ChangeLanguage(SystemLanguage::English);
+    EXPECT_EQ(plain.Style().font, latin.DefaultAsset->Name());
+    EXPECT_EQ(heavy.Style().font, latin.BoldAsset->Name());
+    EXPECT_EQ(english.Style().font, latin.BoldAsset->Name());
+    manager.ChangeLanguage(SystemLanguage::Korean);
 
     const std::weak_ptr<const Font> shown = korean.DefaultAsset;
     Font::UnloadUnused();

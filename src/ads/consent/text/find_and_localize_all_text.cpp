@@ -86,10 +86,14 @@ void FindAndLocalizeAllText::ReloadAll(SystemLanguage language) try {
     for (Label* label : labels) {
         if (Strings::Trim(label->Text()).empty()) continue;
         const std::string& key = label->ObjectName();
+        const auto apply = [&](const KSConsentFontLoader& loader, std::string_view message) {
+            RestoreDesignedFont(*label);
+            ApplyLocalizedText(*label, loader, message);
+        };
         if (const auto text = customLocalizationManager.TryGetString(key); text && !text->empty())
-            ApplyLocalizedText(*label, *fontLoader, *text);
+            apply(*fontLoader, *text);
         else if (const auto english = customLocalizationManager.TryGetEnglishString(key); english && !english->empty())
-            ApplyLocalizedText(*label, *englishFontLoader, *english);
+            apply(*englishFontLoader, *english);
         if (Strings::Contains(label->Text(), "{0}"))
             label->SetText(KSConsentBehaviour::Instance().Setting().WithCompany(label->Text()));
     }
@@ -105,6 +109,19 @@ void FindAndLocalizeAllText::ApplyLocalizedText(Label& label, const KSConsentFon
     if (const auto& font = isBold || isOutline ? fontLoader.BoldAsset : fontLoader.DefaultAsset) label.SetFont(*font);
     if (isOutline && fontLoader.OutlineMaterial) fontLoader.OutlineMaterial->ApplyTo(label);
     label.SetText(Strings::Replace(message, "\\n", "\n"));
+}
+
+void FindAndLocalizeAllText::RestoreDesignedFont(Label& label) {
+    std::erase_if(designedFonts, [](const auto& designed) { return !designed.first; });
+    const auto found =
+        std::ranges::find(designedFonts, &label, [](const auto& designed) { return designed.first.Get(); });
+    if (found == designedFonts.end()) {
+        designedFonts.emplace_back(label, label.Style().font);
+        return;
+    }
+    TextStyle type = label.Style();
+    type.font = found->second;
+    label.SetStyle(std::move(type));
 }
 
 void FindAndLocalizeAllText::Dispose() {

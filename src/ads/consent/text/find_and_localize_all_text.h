@@ -44,6 +44,13 @@ protected:
     void OnActivated() override;
     void OnDeactivated() override { customLocalizationManager.RemoveListener(*this); }
     void OnDestroyed() override { Dispose(); }
+
+private:
+    // Gives the label back the font that it was laid out with before it is localized, so that its weight holds in
+    // every language: Chinese, Japanese and Korean write bold and regular texts in one face.
+    void RestoreDesignedFont(Label& label);
+
+    std::vector<std::pair<Handle<Label>, std::string>> designedFonts;
 };
 
 // Gives a label its key, which it also shows until it is localized.
