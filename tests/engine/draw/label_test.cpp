@@ -1,6 +1,7 @@
 #include "engine/draw/label.h"
 
 #include "canvas.h"
+#include "engine/draw/renderer.h"
 #include "engine/draw/text/face.h"
 #include "engine/draw/text/glyph_atlas.h"
 
@@ -136,6 +137,27 @@ TEST_F(Labels, ALoadedFontGoesOnceNoLabelShowsItAndNothingHoldsIt) {
     Put<Label>({0, 3}, "Own");
     EXPECT_TRUE(Capture::Window().Bytes() == shown.Bytes());
     EXPECT_EQ(roomOf(*korean), room);
+}
+
+TEST_F(Labels, ALoadedFontStaysWhileTheHelpersMakeGlyphsOfAStageToBeShown) {
+    Capture::Window();
+    stage.SetActive(false);
+    auto korean = Font::Load("sans-cjk#1");
+    auto& label = Put<Label>({}, "한국어 글자", TextStyle{.size = 1});
+    label.SetFont(*korean);
+    const std::weak_ptr<const Font> loaded = korean;
+    engine::Foresee(*stage.Find("cam")->Get<Camera>());
+
+    label.Object().Destroy();
+    korean.reset();
+    Font::UnloadUnused();
+    RunFrames();
+    Capture::Window();
+    EXPECT_FALSE(loaded.expired());
+    stage.SetActive(true);
+    Capture::Window();
+    RunFrames();
+    EXPECT_TRUE(loaded.expired());
 }
 
 TEST_F(Labels, GlyphsMadeTogetherLookAsWhenMadeOneByOne) {
