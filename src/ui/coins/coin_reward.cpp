@@ -11,8 +11,10 @@ Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
 
     // Several rewards may be flying to one counter, so each gives back only what it holds itself.
     const auto held = std::make_shared<int>(reward.coins * (reward.isDoubled ? 2 : 1));
-    if (counter) counter->WillGainCoin(*held);
-    CreditReward(reward);
+    if (!reward.isPaid) {
+        if (counter) counter->WillGainCoin(*held);
+        CreditReward(reward);
+    }
 
     const auto land = [counter, held](int coins) {
         coins = std::min(coins, *held);

@@ -29,10 +29,14 @@ struct CoinReward {
     Action log;
     // Off for a part of a larger reward, other than the last.
     bool playsStars = true;
+    // Credited already, with its logs (CreditReward), and held on the counter since (CoinCounter::WillGainCoin): the
+    // flight only lands it.
+    bool isPaid = false;
 };
 
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward);
-// The credit alone, for a flight of its own: it holds the coins on its counter first (CoinCounter::WillGainCoin).
+// The credit alone, for a flight of its own or one that comes later (isPaid): it holds the coins on its counter first
+// (CoinCounter::WillGainCoin).
 void CreditReward(const CoinReward& reward);
 
 // The economy and inventory logs of coins earned for `where`.

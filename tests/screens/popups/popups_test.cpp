@@ -24,6 +24,7 @@
 #include "screens/popups/popup_views.h"
 #include "support/ads.h"
 #include "support/frames.h"
+#include "support/recorded_events.h"
 #include "ui/director/scene.h"
 #include "ui/director/scene_member.h"
 #include "ui/templates.h"
@@ -85,16 +86,26 @@ struct Popups : testing::Test {
 
 TEST_F(Popups, TheStorePaysAPoorPlayerOnceForAVideoAndThenOffersNothing) {
     Give(24);
+    auto& events = test::RecordedEvents::Add();
     auto& shop = Open<StorePopupHandler>("StorePopup");
     ASSERT_TRUE(shop.rewardVideoItem->IsActive());
     shop.OnClickRewardVideo();
     RunFor(1.5f);
     ASSERT_TRUE(Scene::IsPopupOpen("GainRewardCoinPopup"));
-    Top<GainRewardCoinPopupHandler>().OnEscape();
-    Top<GainRewardCoinPopupHandler>().OnClickClaim();
+    // Paid and logged as the video ends; the counters show the coins once they have flown.
+    EXPECT_EQ(Coins(), 49);
+    EXPECT_EQ(events.Take("Economy(v1=REWARD_STORE").size(), 1u);
+    auto& reward = Top<GainRewardCoinPopupHandler>();
+    EXPECT_EQ(reward.coinCounter->counter->Value(), 24);
+    EXPECT_EQ(shop.coinCounter->counter->Value(), 24);
+    reward.OnEscape();
+    reward.OnClickClaim();
     RunFor(5);
 
     EXPECT_EQ(Coins(), 49);
+    EXPECT_TRUE(events.Take("Economy").empty());
+    EXPECT_EQ(reward.coinCounter->counter->Value(), 49);
+    EXPECT_EQ(shop.coinCounter->counter->Value(), 49);
     EXPECT_EQ(Scene::CurrentPopup(), &shop.Object());
     EXPECT_FALSE(shop.rewardVideoItem->IsActive());
     EXPECT_TRUE(shop.emptyNotice->IsActive());

@@ -1,6 +1,7 @@
 #include "screens/popups/coins/store_popup_handler.h"
 
 #include "data/wallet/wallet.h"
+#include "ui/coins/coin_reward.h"
 #include "ui/director/scene.h"
 
 namespace {
@@ -16,17 +17,21 @@ void StorePopupHandler::OnChangeRewardVideoActiveCallback(bool isActive) {
 }
 
 void StorePopupHandler::OnShowVideoSuccessCallback(Action checkVideoAdsAfterSuccess) {
-    const auto onPaid = [this, checkVideoAdsAfterSuccess](const Param&) {
+    // The video has earned the coins: they are paid now, and the popup only flies them to its counter.
+    const int coins = GainRewardCoinPopupHandler::kReward;
+    CreditReward({.coins = coins, .log = CoinLog(coins, "REWARD_STORE")});
+    const auto onFlown = [this, checkVideoAdsAfterSuccess](const Param&) {
         coinCounter->UpdateCounter(false);
         checkVideoAdsAfterSuccess();
     };
-    Scene::ShowPopup("GainRewardCoinPopup", "REWARD_STORE", WhileAlive(*this, onPaid));
+    Scene::ShowPopup("GainRewardCoinPopup", {}, WhileAlive(*this, onFlown));
 }
 
-void GainRewardCoinPopupHandler::OnEnterPopup(const Param& param) {
+void GainRewardCoinPopupHandler::OnEnterPopup(const Param&) {
     isGainProcess = false;
-    logStr = param.As<std::string>() ? *param.As<std::string>() : "";
     coinCounter->Init();
+    coinCounter->WillGainCoin(kReward);
+    coinCounter->UpdateCounter(false);
 }
 
 void GainRewardCoinPopupHandler::OnClickClaim() {
@@ -38,6 +43,7 @@ void GainRewardCoinPopupHandler::OnClickClaim() {
 void GainRewardCoinPopupHandler::ProcessGainCoin() {
     isGainProcess = true;
     Sequence(*this)
-        .Append(coinCounter->GainWithAnimation(coinIconTr->Position(), kReward, kCoinUnit, logStr))
+        .Append(FlyReward(coinCounter,
+                          {.from = coinIconTr->Position(), .coins = kReward, .unit = kCoinUnit, .isPaid = true}))
         .Call([this] { Close(); });
 }

@@ -16,7 +16,8 @@ private:
     void OnShowVideoSuccessCallback(Action checkVideoAdsAfterSuccess) override;
 };
 
-// Pays for the store's video, whichever way it is closed. Its parameter is the log text of the gain.
+// Flies the coins of the store's video, which the store pays the moment the video ends, to its counter, whichever way
+// it is closed. The counter shows them as they land.
 class GainRewardCoinPopupHandler final : public GamePopup {
 public:
     static constexpr int kReward = 25;
@@ -31,6 +32,5 @@ public:
 private:
     void ProcessGainCoin();
 
-    std::string logStr;
     bool isGainProcess = false;
 };
