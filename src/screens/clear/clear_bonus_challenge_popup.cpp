@@ -14,9 +14,18 @@ void ClearBonusChallengePopupHandler::OnEnterPopup(const Param& param) {
     isCleared = clear.isCleared;
     offer.Show(isCleared ? 0 : clear.coinJarCount * SystemConfig::BonusChallengeRewardUnit);
     descRoot->SetActive(!isCleared);
+    // The level is stored as cleared already: its jar is paid now, so that a kill before the tap keeps the coins.
+    PayReward(JarPayout());
     rewardVideo->IsAllowVideoAds = [this] { return IsAllowVideoAds(); };
     rewardVideo->CheckVideoAds();
     ShowPopupAnimation();
+}
+
+RewardPopup::Payout ClearBonusChallengePopupHandler::JarPayout() const {
+    return {.coins = offer.rewardCoin,
+            .isDoubled = offer.isDoubleReward,
+            .logFrom = LOG_FROM::CLEAR_BONUS_CHALLENGE,
+            .unit = SystemConfig::BonusChallengeRewardUnit};
 }
 
 void ClearBonusChallengePopupHandler::OnLeavePopup() {
@@ -38,6 +47,7 @@ void ClearBonusChallengePopupHandler::ShowPopupAnimation() {
 }
 
 void ClearBonusChallengePopupHandler::OnVideoWatched() {
+    PayVideoHalf(JarPayout());
     offer.Double();
     OnChangeRewardVideoActiveCallback(false);
 }
@@ -47,10 +57,8 @@ void ClearBonusChallengePopupHandler::ProcessNext() {
         Close(ClearOutcome::kNext);
         return;
     }
-    const Payout payout{.coins = offer.rewardCoin,
-                        .isDoubled = offer.isDoubleReward,
-                        .logFrom = LOG_FROM::CLEAR_BONUS_CHALLENGE,
-                        .unit = SystemConfig::BonusChallengeRewardUnit};
+    Payout payout = JarPayout();
+    payout.isPaid = true;
     Console::Info(fmt::format("---- count & coin value : {} / {}",
                               payout.coins / payout.unit * (payout.isDoubled ? 2 : 1), payout.coins));
     GainRewardCoin(*claimCoinTr, payout, ClearOutcome::kNext);

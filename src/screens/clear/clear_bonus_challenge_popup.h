@@ -21,6 +21,8 @@ public:
 private:
     bool IsAllowVideoAds() const { return offer.rewardCoin > 0 && !offer.isDoubleReward; }
     void ShowPopupAnimation();
+    // What the jar pays, as the offer stands.
+    Payout JarPayout() const;
     void OnVideoWatched() override;
     void ProcessNext() override;
 

@@ -6,6 +6,19 @@
 #include "play/session/reward_video.h"
 #include "ui/coins/coin_reward.h"
 
+namespace {
+
+void LogEarned(LOG_FROM logFrom, int coins) {
+    EconomyLog::SendEconomyLog(logFrom, LOG_TYPE::SUPPLY, ItemId::kCoin, coins);
+    MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "clear", ItemId::kCoin, coins);
+}
+
+void LogEarnedByVideo(int coins) {
+    MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN_AD, "clear", ItemId::kCoin, coins);
+}
+
+}  // namespace
+
 void RewardPopup::BeginOpening(Handle<ICoinDisplay> coinDisplay) {
     opening.Renew();
     uiManager = coinDisplay;
@@ -61,13 +74,23 @@ void RewardPopup::AppendPrize(const Sequence& timeline, Animator& prize) {
         .Call([] { KSSoundHelper::Play(Clips::kPackageClear2); });
 }
 
+void RewardPopup::PayReward(const Payout& payout) {
+    if (payout.coins <= 0) return;
+    if (uiManager) uiManager->WillGainCoin(payout.coins);
+    CreditReward({.coins = payout.coins, .log = [payout] { LogEarned(payout.logFrom, payout.coins); }});
+}
+
+void RewardPopup::PayVideoHalf(const Payout& payout) {
+    if (payout.coins <= 0) return;
+    if (uiManager) uiManager->WillGainCoin(payout.coins);
+    CreditReward({.coins = payout.coins, .log = [coins = payout.coins] { LogEarnedByVideo(coins); }, .where = "ads"});
+}
+
 void RewardPopup::GainRewardCoin(SceneObject& coinTr, Payout payout, std::string outcome) {
     isClaimProcess = true;
     const auto log = [payout] {
-        EconomyLog::SendEconomyLog(payout.logFrom, LOG_TYPE::SUPPLY, ItemId::kCoin, payout.coins);
-        MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "clear", ItemId::kCoin, payout.coins);
-        if (payout.isDoubled)
-            MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN_AD, "clear", ItemId::kCoin, payout.coins);
+        LogEarned(payout.logFrom, payout.coins);
+        if (payout.isDoubled) LogEarnedByVideo(payout.coins);
     };
     const CoinReward reward{.from = coinTr.Position(),
                             .coins = payout.coins,
@@ -75,7 +98,8 @@ void RewardPopup::GainRewardCoin(SceneObject& coinTr, Payout payout, std::string
                             .isDoubled = payout.isDoubled,
                             .delay = 0.1f,
                             .parent = coinTr,
-                            .log = log};
+                            .log = log,
+                            .isPaid = payout.isPaid};
 
     Sequence(opening)
         .Append(uiManager ? uiManager->SlidingInUpperUi() : Tween())

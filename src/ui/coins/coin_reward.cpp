@@ -39,7 +39,7 @@ Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward) {
 void CreditReward(const CoinReward& reward) {
     // A gain of coins can save the store by itself, through the listeners of the wallet.
     const Prefs::Batch oneSave;
-    Wallet::Gain(ItemId::kCoin, reward.coins, "clear");
+    Wallet::Gain(ItemId::kCoin, reward.coins, reward.where);
     if (reward.isDoubled) Wallet::Gain(ItemId::kCoin, reward.coins, "ads");
     RunGuarded([&] { CallIfSet(reward.log); });
     Wallet::Save();

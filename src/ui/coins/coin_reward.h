@@ -32,6 +32,8 @@ struct CoinReward {
     // Credited already, with its logs (CreditReward), and held on the counter since (CoinCounter::WillGainCoin): the
     // flight only lands it.
     bool isPaid = false;
+    // What the wallet is told the coins were earned by.
+    std::string where = "clear";
 };
 
 Sequence FlyReward(Handle<CoinCounter> counter, CoinReward reward);
