@@ -25,6 +25,8 @@ void ClearHolidayMissionPopupHandler::OnEnterPopup(const Param& param) {
     offer.Show(DailyMissions::RewardForKeywordCount(result.goalCount));
     rewardVideo->SetZoneName(IsCleared() ? "ClearHM_Coin" : "ClearHM_Continue");
 
+    // The mission is stored as won already: a first clear is paid now, so that a kill before the tap keeps the coins.
+    if (IsFirstClear()) PayReward(MissionPayout());
     SetUI();
     if (result.isAlreadyClear)
         OnChangeRewardVideoActiveCallback(false);
@@ -70,19 +72,23 @@ void ClearHolidayMissionPopupHandler::OnChangeRewardVideoActiveCallback(bool isA
 }
 
 void ClearHolidayMissionPopupHandler::OnVideoWatched() {
-    if (IsCleared())
+    if (IsCleared()) {
+        PayVideoHalf(MissionPayout());
         offer.Double();
-    else
+    } else
         Close(MissionOutcome::kContinue);
 }
 
 void ClearHolidayMissionPopupHandler::ProcessNext() {
     const int flying = CoinsFor(offer.rewardCoin, Payout{}.unit) * (offer.isDoubleReward ? 2 : 1);
     Console::Info(fmt::format("---- count & coin value : {} / {}", flying, offer.rewardCoin));
-    GainRewardCoin(
-        *claimCoinTr,
-        {.coins = offer.rewardCoin, .isDoubled = offer.isDoubleReward, .logFrom = LOG_FROM::CLEAR_BONUS_CHALLENGE},
-        MissionOutcome::kExit);
+    Payout payout = MissionPayout();
+    payout.isPaid = true;
+    GainRewardCoin(*claimCoinTr, payout, MissionOutcome::kExit);
+}
+
+RewardPopup::Payout ClearHolidayMissionPopupHandler::MissionPayout() const {
+    return {.coins = offer.rewardCoin, .isDoubled = offer.isDoubleReward, .logFrom = LOG_FROM::CLEAR_BONUS_CHALLENGE};
 }
 
 void ClearHolidayMissionPopupHandler::OnClickRewardContinue() {

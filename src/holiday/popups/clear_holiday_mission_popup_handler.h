@@ -42,6 +42,8 @@ private:
 
     void SetUI();
     void ShowPopupAnimation();
+    // What a first clear pays, as the offer stands.
+    Payout MissionPayout() const;
 
     void OnChangeRewardVideoActiveCallback(bool isActive) override;
     void OnVideoWatched() override;
