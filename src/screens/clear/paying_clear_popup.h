@@ -19,6 +19,9 @@ protected:
     void ProcessNext() override;
 
 private:
+    // What the package pays, as the offer stands.
+    Payout PackagePayout() const;
+
     LOG_FROM logFrom;
 };
 

@@ -176,8 +176,10 @@ TEST_F(ProGame, AVideoDoublesThePackagesReward) {
     DragRow(2, 2);
     RunFor(12);
     auto& popup = *SceneObject::FindAll<ProMode::ClearProModePopupHandler>().at(0);
+    // The package pays as its popup opens, the video its second half as it ends, and the claim only flies them.
+    EXPECT_EQ(Owned(ItemId::kCoin), 43);
     Press(*popup.rewardVideoButtonTr);
-    EXPECT_EQ(Owned(ItemId::kCoin), 3);
+    EXPECT_EQ(Owned(ItemId::kCoin), 83);
     Press(*popup.claimButtonTr, 7);
     EXPECT_EQ(Owned(ItemId::kCoin), 83);
     EXPECT_EQ(Scene::CurrentScene()->Name(), "PMPackageScene");
