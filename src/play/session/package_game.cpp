@@ -5,6 +5,7 @@
 #include "data/menus/screen_params.h"
 #include "data/visual_config.h"
 #include "data/wallet/wallet.h"
+#include "engine/io/prefs.h"
 #include "engine/tasks/waits.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "platform/diagnostics/debugger.h"
@@ -268,8 +269,13 @@ Routine PackageGame::CoProcessClear(Owner levelOwner) {
 void PackageGame::ProcessClearInternal() {
     gate.Advance(PlayGate::Stage::Clearing);
     if (testPlay) return Ceremony().EnterClearAnimation(false, [this] { EndTestPlay(); });
-    LevelData().record().isClear = true;
-    LevelData().SaveContext();
+    {
+        // The clear and the reward it earns outright reach the store in one save.
+        const Prefs::Batch oneSave;
+        LevelData().record().isClear = true;
+        LevelData().SaveContext();
+        PayForClear();
+    }
     EndStage(true);
     Ceremony().EnterClearAnimation(level.IsBonus() || CompletesPackage(level), [this] { ShowClearPopup(); });
 }

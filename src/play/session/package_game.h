@@ -89,6 +89,8 @@ protected:
 
     // Cleared, or left unfinished.
     virtual void OnStageEnded(bool /*isCleared*/) {}
+    // Pays what the clear earns outright, in the save that stores the clear; its popup only flies it.
+    virtual void PayForClear() {}
     virtual void ShowClearPopup();
     virtual bool RewardsEveryThirdLevel() const { return false; }
     // The game has ended by then.

@@ -16,7 +16,7 @@ struct ClearPopupParam {
     Handle<ICoinDisplay> uiManager;
 };
 
-// Of "ClearBonusChallengePopup".
+// Of "ClearBonusChallengePopup". The jar of a first clear is paid already, in the save that stored the clear.
 struct ClearBonusChallengeParam {
     int coinJarCount = 0;
     // Before this play.

@@ -11,6 +11,7 @@
 #include "platform/profile.h"
 #include "play/board/letter.h"
 #include "play/effects/flying_letters.h"
+#include "play/hud/clear_reward.h"
 #include "play/session/book_milestones.h"
 #include "ui/director/scene.h"
 
@@ -236,6 +237,13 @@ void WordSearchGame::ShowClearPopup() {
         ShowClearBonusChallengePopup();
     else
         PackageGame::ShowClearPopup();
+}
+
+void WordSearchGame::PayForClear() {
+    // A bonus level pays its coin jar the first time it is cleared.
+    if (level.IsBonus() && isFirstClear)
+        PayClearReward(uiManager->topBar, LOG_FROM::CLEAR_BONUS_CHALLENGE,
+                       keywordBoard->CoinJarCount() * SystemConfig::BonusChallengeRewardUnit);
 }
 
 void WordSearchGame::ShowClearBonusChallengePopup() {

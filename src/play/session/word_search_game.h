@@ -61,6 +61,7 @@ private:
     void UseBasicHint();
     void EndScaleHintChoice();
     void OpenBook(int page);
+    void PayForClear() override;
     void ShowClearBonusChallengePopup();
 
     bool isFirstClear = false;

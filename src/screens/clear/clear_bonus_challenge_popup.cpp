@@ -14,8 +14,6 @@ void ClearBonusChallengePopupHandler::OnEnterPopup(const Param& param) {
     isCleared = clear.isCleared;
     offer.Show(isCleared ? 0 : clear.coinJarCount * SystemConfig::BonusChallengeRewardUnit);
     descRoot->SetActive(!isCleared);
-    // The level is stored as cleared already: its jar is paid now, so that a kill before the tap keeps the coins.
-    PayReward(JarPayout());
     rewardVideo->IsAllowVideoAds = [this] { return IsAllowVideoAds(); };
     rewardVideo->CheckVideoAds();
     ShowPopupAnimation();
@@ -57,6 +55,7 @@ void ClearBonusChallengePopupHandler::ProcessNext() {
         Close(ClearOutcome::kNext);
         return;
     }
+    // The game paid the jar with the level's clear.
     Payout payout = JarPayout();
     payout.isPaid = true;
     Console::Info(fmt::format("---- count & coin value : {} / {}",

@@ -4,7 +4,8 @@
 #include "screens/clear/doubling_offer.h"
 #include "screens/clear/reward_popup.h"
 
-// "ClearBonusChallengePopup", entered with a ClearBonusChallengeParam. A first clear pays out the level's coin jar.
+// "ClearBonusChallengePopup", entered with a ClearBonusChallengeParam. A first clear flies the level's coin
+// jar, which the game paid with the clear.
 class ClearBonusChallengePopupHandler final : public RewardPopup {
 public:
     void OnEnterPopup(const Param& param) override;

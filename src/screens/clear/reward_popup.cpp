@@ -1,23 +1,9 @@
 #include "screens/clear/reward_popup.h"
 
-#include "data/economy/marrowby_custom_logger.h"
-#include "data/wallet/items.h"
 #include "modules/sound/ks_sound_helper.h"
+#include "play/hud/clear_reward.h"
 #include "play/session/reward_video.h"
 #include "ui/coins/coin_reward.h"
-
-namespace {
-
-void LogEarned(LOG_FROM logFrom, int coins) {
-    EconomyLog::SendEconomyLog(logFrom, LOG_TYPE::SUPPLY, ItemId::kCoin, coins);
-    MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN, "clear", ItemId::kCoin, coins);
-}
-
-void LogEarnedByVideo(int coins) {
-    MarrowbyCustomLogger::InventoryLog(MarrowbyStatus::EARN_AD, "clear", ItemId::kCoin, coins);
-}
-
-}  // namespace
 
 void RewardPopup::BeginOpening(Handle<ICoinDisplay> coinDisplay) {
     opening.Renew();
@@ -74,31 +60,19 @@ void RewardPopup::AppendPrize(const Sequence& timeline, Animator& prize) {
         .Call([] { KSSoundHelper::Play(Clips::kPackageClear2); });
 }
 
-void RewardPopup::PayReward(const Payout& payout) {
-    if (payout.coins <= 0) return;
-    if (uiManager) uiManager->WillGainCoin(payout.coins);
-    CreditReward({.coins = payout.coins, .log = [payout] { LogEarned(payout.logFrom, payout.coins); }});
-}
+void RewardPopup::PayReward(const Payout& payout) { PayClearReward(uiManager, payout.logFrom, payout.coins); }
 
-void RewardPopup::PayVideoHalf(const Payout& payout) {
-    if (payout.coins <= 0) return;
-    if (uiManager) uiManager->WillGainCoin(payout.coins);
-    CreditReward({.coins = payout.coins, .log = [coins = payout.coins] { LogEarnedByVideo(coins); }, .where = "ads"});
-}
+void RewardPopup::PayVideoHalf(const Payout& payout) { ::PayVideoHalf(uiManager, payout.coins); }
 
 void RewardPopup::GainRewardCoin(SceneObject& coinTr, Payout payout, std::string outcome) {
     isClaimProcess = true;
-    const auto log = [payout] {
-        LogEarned(payout.logFrom, payout.coins);
-        if (payout.isDoubled) LogEarnedByVideo(payout.coins);
-    };
     const CoinReward reward{.from = coinTr.Position(),
                             .coins = payout.coins,
                             .unit = payout.unit,
                             .isDoubled = payout.isDoubled,
                             .delay = 0.1f,
                             .parent = coinTr,
-                            .log = log,
+                            .log = ClearRewardLog(payout.logFrom, payout.coins, payout.isDoubled),
                             .isPaid = payout.isPaid};
 
     Sequence(opening)

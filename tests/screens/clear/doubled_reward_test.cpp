@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/levels/data_container.h"
+#include "data/system_config.h"
 #include "data/wallet/marrowby_instance.h"
 #include "data/wallet/wallet.h"
+#include "play/hud/clear_reward.h"
 #include "play/hud/hud_view.h"
 #include "screens/clear/clear_bonus_challenge_popup.h"
 #include "screens/clear/clear_popup.h"
@@ -42,9 +44,11 @@ struct DoubledReward : testing::Test {
         topBar->Init();
     }
 
-    // Gives the coins that the opening paid.
-    int Play(const std::string& name, Param param, bool watchesVideo) {
+    // Gives the coins paid from the clear to the popup's close. The bonus level's game pays the jar with the clear,
+    // before the popup opens (`jarPaidWithClear`).
+    int Play(const std::string& name, Param param, bool watchesVideo, int jarPaidWithClear = 0) {
         const int before = Coins();
+        PayClearReward(topBar, LOG_FROM::CLEAR_BONUS_CHALLENGE, jarPaidWithClear);
         Scene::ShowPopup(name, param, [this](const Param& result) { outcome = result; });
         RunFor(8);
         const RewardPopup& popup = *Scene::CurrentPopup()->Get<RewardPopup>();
@@ -81,9 +85,10 @@ TEST_F(DoubledReward, TheJarPaysTwoACoinOnAFirstClearAndTheCounterNeverOvershoot
                  {7, true, false, 0, false},
                  {0, false, false, 0, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(
-            Play("ClearBonusChallengePopup", ClearBonusChallengeParam{c.jar, c.isCleared, topBar}, c.watchesVideo),
-            c.paid);
+        const int jarCoins = c.isCleared ? 0 : c.jar * SystemConfig::BonusChallengeRewardUnit;
+        EXPECT_EQ(Play("ClearBonusChallengePopup", ClearBonusChallengeParam{c.jar, c.isCleared, topBar}, c.watchesVideo,
+                       jarCoins),
+                  c.paid);
         EXPECT_EQ(isVideoStillOffered, c.isVideoStillOffered) << c.paid;
         EXPECT_EQ(highestShown, Coins());
         EXPECT_TRUE(outcome.IsText(ClearOutcome::kNext));
