@@ -4,11 +4,14 @@
 
 #include "data/menus/screen_params.h"
 #include "engine/base/console.h"
+#include "engine/io/prefs.h"
 #include "engine/time/clock.h"
 #include "holiday/missions/mission_days.h"
+#include "holiday/missions/mission_setup.h"
 #include "modules/sound/ks_sound_helper.h"
 #include "platform/diagnostics/debugger.h"
 #include "play/effects/play_effect.h"
+#include "play/hud/clear_reward.h"
 #include "play/session/popup_params.h"
 #include "play/session/saved_finds.h"
 #include "play/session/stage_log.h"
@@ -161,8 +164,13 @@ void GameManager::StartProcessClear() {
     const bool isClear = keywordBoard->IsClear();
     if (testPlay) return EnterClearAnimation(isClear);
     if (isClear) {
+        // The won mission and the coins of a first win reach the store in one save; the popup only flies them.
+        const Prefs::Batch oneSave;
         levelData->record().isClear = true;
         levelData->SaveContext();
+        if (!isAlreadyClear)
+            PayClearReward(uiManager->topBar, LOG_FROM::CLEAR_BONUS_CHALLENGE,
+                           DailyMissions::RewardForKeywordCount(keywordBoard->KeywordCount()));
         GameUtility::CheckHolidayMissionDayClearWithLevelIndex(mission.month, mission.levelIdx);
     }
     StageLog::End(isClear, keywordBoard->CheckedKeywordCount());

@@ -13,7 +13,7 @@ struct MissionParam {
     int levelIdx = -1;
 };
 
-// Of "ClearHolidayMissionPopup".
+// Of "ClearHolidayMissionPopup". The coins of a first clear are paid already, in the save that stored the won mission.
 struct MissionResultParam {
     int searchCount = 0;
     int goalCount = 0;

@@ -25,8 +25,6 @@ void ClearHolidayMissionPopupHandler::OnEnterPopup(const Param& param) {
     offer.Show(DailyMissions::RewardForKeywordCount(result.goalCount));
     rewardVideo->SetZoneName(IsCleared() ? "ClearHM_Coin" : "ClearHM_Continue");
 
-    // The mission is stored as won already: a first clear is paid now, so that a kill before the tap keeps the coins.
-    if (IsFirstClear()) PayReward(MissionPayout());
     SetUI();
     if (result.isAlreadyClear)
         OnChangeRewardVideoActiveCallback(false);
@@ -82,6 +80,7 @@ void ClearHolidayMissionPopupHandler::OnVideoWatched() {
 void ClearHolidayMissionPopupHandler::ProcessNext() {
     const int flying = CoinsFor(offer.rewardCoin, Payout{}.unit) * (offer.isDoubleReward ? 2 : 1);
     Console::Info(fmt::format("---- count & coin value : {} / {}", flying, offer.rewardCoin));
+    // The game paid a first clear with the won mission.
     Payout payout = MissionPayout();
     payout.isPaid = true;
     GainRewardCoin(*claimCoinTr, payout, MissionOutcome::kExit);

@@ -9,7 +9,8 @@
 
 namespace HolidayMode {
 
-// "ClearHolidayMissionPopup". A first clear pays, twice over for a video; after a game over a video buys another try.
+// "ClearHolidayMissionPopup". A first clear flies the coins that the game paid with the won mission, twice over for a
+// video; after a game over a video buys another try.
 class ClearHolidayMissionPopupHandler final : public RewardPopup {
 public:
     static constexpr float kTitleY = 4.68f;
