@@ -19,6 +19,8 @@ private:
     void ProcessMarkingSuccess(KeywordBase& matchedKeyword, const Tiles& tiles, bool isReverse) override;
     void OnStageEnded(bool isCleared) override;
     bool RewardsEveryThirdLevel() const override { return true; }
+    // Its popup pays a package only for a video.
+    int PackageClearReward() const override { return 0; }
     void SendLevelQualityLog(bool isWin) const;
 
     LevelQuality quality;

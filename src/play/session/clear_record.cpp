@@ -35,6 +35,10 @@ bool EarnsRewardOnTheWay(const LevelRef& level) {
            (level.levelIdx + 1) % kLevelsPerReward == 0;
 }
 
+int PackageClearCoins(const Data::Package& package, bool isHard) {
+    return std::ssize(package.levels) * (isHard ? 2 : 1);
+}
+
 ClearResult RecordPackageProgress(const LevelRef& level) {
     const Data::Package* package = level.FindPackage();
     if (!package) return {};

@@ -75,6 +75,7 @@ void PackageGame::EndTestPlay() {
 
 void PackageGame::StartLevel(const Data::Level& data) {
     gate.Start();
+    clearResult = {};
     OnLevelStarting(data);
     LoadBoards(data);
     OnBoardsLoaded();
@@ -270,14 +271,15 @@ void PackageGame::ProcessClearInternal() {
     gate.Advance(PlayGate::Stage::Clearing);
     if (testPlay) return Ceremony().EnterClearAnimation(false, [this] { EndTestPlay(); });
     {
-        // The clear and the reward it earns outright reach the store in one save.
+        // The clear, what it completed and the reward it earns outright reach the store in one save.
         const Prefs::Batch oneSave;
         LevelData().record().isClear = true;
         LevelData().SaveContext();
-        PayForClear();
+        clearResult = level.IsBonus() ? ClearResult{} : RecordPackageProgress(level);
+        PayForClear(clearResult);
     }
     EndStage(true);
-    Ceremony().EnterClearAnimation(level.IsBonus() || CompletesPackage(level), [this] { ShowClearPopup(); });
+    Ceremony().EnterClearAnimation(level.IsBonus() || clearResult.isPackageClear, [this] { ShowClearPopup(); });
 }
 
 void PackageGame::EndStage(bool isCleared) {
@@ -287,7 +289,7 @@ void PackageGame::EndStage(bool isCleared) {
 
 void PackageGame::ShowClearPopup() {
     const bool hasReward = RewardsEveryThirdLevel() && EarnsRewardOnTheWay(level);
-    const ClearResult result = RecordPackageProgress(level);
+    const ClearResult result = clearResult;
     const ClearType type = result.isPackageClear ? ClearType::PACKAGE
                            : hasReward           ? ClearType::BONUS
                                                  : ClearType::NORMAL;

@@ -89,8 +89,9 @@ protected:
 
     // Cleared, or left unfinished.
     virtual void OnStageEnded(bool /*isCleared*/) {}
-    // Pays what the clear earns outright, in the save that stores the clear; its popup only flies it.
-    virtual void PayForClear() {}
+    // Pays what the clear earns outright, in the save that stores the clear and what it completed; its popup only
+    // flies it.
+    virtual void PayForClear(ClearResult /*result*/) {}
     virtual void ShowClearPopup();
     virtual bool RewardsEveryThirdLevel() const { return false; }
     // The game has ended by then.
@@ -110,6 +111,8 @@ protected:
     LevelRef level;
     // The level took up the finds of an earlier visit.
     bool isResumed = false;
+    // What the level's clear completed, stored with the clear.
+    ClearResult clearResult;
 
 private:
     void StartLevel(const Data::Level& data);

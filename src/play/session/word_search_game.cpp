@@ -239,11 +239,13 @@ void WordSearchGame::ShowClearPopup() {
         PackageGame::ShowClearPopup();
 }
 
-void WordSearchGame::PayForClear() {
-    // A bonus level pays its coin jar the first time it is cleared.
+void WordSearchGame::PayForClear(ClearResult result) {
+    // A bonus level pays its coin jar the first time it is cleared, and a package its reward.
     if (level.IsBonus() && isFirstClear)
         PayClearReward(uiManager->topBar, LOG_FROM::CLEAR_BONUS_CHALLENGE,
                        keywordBoard->CoinJarCount() * SystemConfig::BonusChallengeRewardUnit);
+    else if (result.isPackageClear)
+        PayClearReward(uiManager->topBar, LOG_FROM::STAGE_CLEAR, PackageClearReward());
 }
 
 void WordSearchGame::ShowClearBonusChallengePopup() {

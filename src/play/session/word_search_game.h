@@ -49,6 +49,8 @@ protected:
         letterBoard->UseRewardPinwheel([] {});
     }
 
+    // What a package pays as it is cleared for the first time.
+    virtual int PackageClearReward() const { return PackageClearCoins(PackageData(), level.IsHard()); }
     void ShowClearPopup() override;
     void OnClearOutcome(const Param& outcome, ClearResult result) override;
     void LeaveClearedPackage(ClearResult result) override;
@@ -61,7 +63,7 @@ private:
     void UseBasicHint();
     void EndScaleHintChoice();
     void OpenBook(int page);
-    void PayForClear() override;
+    void PayForClear(ClearResult result) override;
     void ShowClearBonusChallengePopup();
 
     bool isFirstClear = false;

@@ -4,13 +4,14 @@
 
 #include "data/system_config.h"
 #include "modules/sound/ks_sound_helper.h"
+#include "play/session/clear_record.h"
 
 void ClearPopupHandler::Prepare(const Data::Package& package) {
     bonusChallengeNotice->Init();
     if (package.IsBeforeBonusLevel(clear.levelIdx)) bonusChallengeNotice->ShowAnimation();
 
     const bool isPackage = clear.type == TYPE::PACKAGE;
-    OfferReward(isPackage ? std::ssize(package.levels) * (clear.isHard ? 2 : 1) : 0);
+    OfferReward(isPackage ? PackageClearCoins(package, clear.isHard) : 0);
     if (!isPackage) rewardCoinAmount->SetText(fmt::format("+{}", SystemConfig::BonusPerThreeLevelReward));
     rewardVideo->SetZoneName(isPackage ? "ClearPopup" : "ClearPopup_BonusPer3Lv");
 }

@@ -3,8 +3,6 @@
 void PayingClearPopup::OfferReward(int coins) {
     offer.Show(coins);
     rewardVideo->IsAllowVideoAds = [this] { return !offer.isDoubleReward; };
-    // The package is stored as cleared already: its reward is paid now, so that a kill before the tap keeps the coins.
-    if (clear.type == TYPE::PACKAGE) PayReward(PackagePayout());
 }
 
 RewardPopup::Payout PayingClearPopup::PackagePayout() const {
@@ -23,6 +21,7 @@ void PayingClearPopup::ProcessNext() {
         Close(ClearOutcome::kNext);
         return;
     }
+    // The game paid the package's reward with its clear, and a video's half as it ended.
     Payout payout = PackagePayout();
     payout.isPaid = true;
     GainRewardCoin(*claimCoinTr, payout, ClearOutcome::kPackageClear);

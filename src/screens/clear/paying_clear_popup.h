@@ -3,7 +3,8 @@
 #include "screens/clear/doubling_offer.h"
 #include "screens/clear/package_clear_popup.h"
 
-// Base of the clear popups that always pay for a cleared package, and twice over after a video.
+// Base of the clear popups of a package that always pays as it is cleared, and twice over after a video. The game
+// pays the reward with the package's clear; the popup pays a video's half and flies the coins.
 class PayingClearPopup : public PackageClearPopup {
 public:
     // The package's reward, and where its coins start.
@@ -13,7 +14,7 @@ public:
 protected:
     explicit PayingClearPopup(LOG_FROM logFrom) : logFrom(logFrom) {}
 
-    // For Prepare.
+    // For Prepare: what the package has paid.
     void OfferReward(int coins);
     void OnVideoWatched() override;
     void ProcessNext() override;

@@ -60,8 +60,6 @@ void RewardPopup::AppendPrize(const Sequence& timeline, Animator& prize) {
         .Call([] { KSSoundHelper::Play(Clips::kPackageClear2); });
 }
 
-void RewardPopup::PayReward(const Payout& payout) { PayClearReward(uiManager, payout.logFrom, payout.coins); }
-
 void RewardPopup::PayVideoHalf(const Payout& payout) { ::PayVideoHalf(uiManager, payout.coins); }
 
 void RewardPopup::GainRewardCoin(SceneObject& coinTr, Payout payout, std::string outcome) {

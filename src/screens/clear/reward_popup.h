@@ -26,7 +26,7 @@ protected:
         LOG_FROM logFrom;
         // What one flying coin stands for.
         int unit = 5;
-        // By PayReward and PayVideoHalf: the tap only flies it.
+        // By the game with the clear, or by PayVideoHalf: the tap only flies it.
         bool isPaid = false;
     };
 
@@ -45,9 +45,6 @@ protected:
     static void AppendPrize(const Sequence& timeline, Animator& prize);
     static Tween PopIn(SceneObject& object) { return object.ScaleTo(1, 0.3f).SetEase(Ease::OutBounce); }
 
-    // The clear has earned the payout's coins: they are credited, logged and saved now, when the popup opens, and the
-    // counter holds them until the tap flies them.
-    void PayReward(const Payout& payout);
     // A video has doubled the paid payout: its other half is credited, logged and saved now, and held the same way.
     void PayVideoHalf(const Payout& payout);
     // Brings the top bar in, flies the coins to it, and closes the popup with the outcome. Coins that are not paid yet

@@ -169,6 +169,19 @@ TEST_F(ProGame, ABonusWordPaysForEveryTileWithItsFindAndOnceWhateverBecomesOfIts
     EXPECT_EQ(Owned(ItemId::kCoin), 3);
 }
 
+TEST_F(ProGame, TheLevelsClearStoresThePackageAndPaysItsRewardBeforeTheCeremony) {
+    Start();
+    DragRow(0, 3);
+    DragRow(1, 2);
+    DragRow(2, 2);
+    const Data::Package& package = Root::Data().proPackages.at(1);
+    ASSERT_TRUE(RunUntil([&] { return package.levels[0].record().isClear; }, 3));
+    EXPECT_TRUE(package.record().isClear);
+    // The bonus word's 3 and the package's 40, while the board still shows its clear.
+    EXPECT_EQ(Owned(ItemId::kCoin), 43);
+    EXPECT_FALSE(Scene::IsPopupOpen());
+}
+
 TEST_F(ProGame, AVideoDoublesThePackagesReward) {
     Start();
     DragRow(0, 3);

@@ -44,11 +44,11 @@ struct DoubledReward : testing::Test {
         topBar->Init();
     }
 
-    // Gives the coins paid from the clear to the popup's close. The bonus level's game pays the jar with the clear,
-    // before the popup opens (`jarPaidWithClear`).
-    int Play(const std::string& name, Param param, bool watchesVideo, int jarPaidWithClear = 0) {
+    // Gives the coins paid from the clear to the popup's close. The game pays a bonus level's jar and a package's
+    // reward with the clear, before the popup opens (`paidWithClear`).
+    int Play(const std::string& name, Param param, bool watchesVideo, int paidWithClear = 0) {
         const int before = Coins();
-        PayClearReward(topBar, LOG_FROM::CLEAR_BONUS_CHALLENGE, jarPaidWithClear);
+        PayClearReward(topBar, LOG_FROM::STAGE_CLEAR, paidWithClear);
         Scene::ShowPopup(name, param, [this](const Param& result) { outcome = result; });
         RunFor(8);
         const RewardPopup& popup = *Scene::CurrentPopup()->Get<RewardPopup>();
@@ -95,18 +95,20 @@ TEST_F(DoubledReward, TheJarPaysTwoACoinOnAFirstClearAndTheCounterNeverOvershoot
     }
 }
 
-TEST_F(DoubledReward, TheClassicPopupPaysAPackageAlwaysAndARewardOnTheWayOnlyForAVideo) {
+TEST_F(DoubledReward, TheClassicPopupDoublesAPackageAndPaysARewardOnTheWayOnlyForAVideo) {
     const struct {
         ClearType type;
         bool watchesVideo;
-        int paid;
+        int paidWithClear, paid;
         const char* outcome;
-    } cases[] = {{ClearType::PACKAGE, true, 48, ClearOutcome::kPackageClear},
-                 {ClearType::PACKAGE, false, 24, ClearOutcome::kPackageClear},
-                 {ClearType::BONUS, true, 20, ClearOutcome::kNext},
-                 {ClearType::BONUS, false, 0, ClearOutcome::kNext}};
+    } cases[] = {{ClearType::PACKAGE, true, 24, 48, ClearOutcome::kPackageClear},
+                 {ClearType::PACKAGE, false, 24, 24, ClearOutcome::kPackageClear},
+                 {ClearType::BONUS, true, 0, 20, ClearOutcome::kNext},
+                 {ClearType::BONUS, false, 0, 0, ClearOutcome::kNext}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Play("ClearPopup", ClearPopupParam{c.type, 0, 11, true, topBar}, c.watchesVideo), c.paid);
+        EXPECT_EQ(Play("ClearPopup", ClearPopupParam{c.type, 0, 11, true, topBar}, c.watchesVideo, c.paidWithClear),
+                  c.paid);
+        EXPECT_EQ(highestShown, Coins()) << c.paid;
         EXPECT_TRUE(outcome.IsText(c.outcome)) << c.paid;
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/diagnostics/debugger.h"
 #include "platform/profile.h"
 #include "play/effects/held_effects.h"
+#include "play/hud/clear_reward.h"
 #include "play/session/stage_log.h"
 #include "screens/popups/book/extra_words_popup_handler.h"
 #include "ui/director/scene.h"
@@ -73,6 +74,10 @@ TutorialTargets GameManager::TargetsForTutorial() const {
 void GameManager::EndGame() {
     PutWandAway();
     PackageGame::EndGame();
+}
+
+void GameManager::PayForClear(ClearResult result) {
+    if (result.isPackageClear) PayClearReward(uiManager->topBar, LOG_FROM::CLEAR_PRO_MODE, PackageData().reward);
 }
 
 void GameManager::LeaveClearedPackage(ClearResult result) {

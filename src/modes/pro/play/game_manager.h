@@ -39,6 +39,7 @@ private:
     TutorialTargets TargetsForTutorial() const override;
     void OnLevelStarting(const Data::Level& data) override;
     void OnButtonsFitted() override { Hud().CheckExtraWordsGauge(); }
+    void PayForClear(ClearResult result) override;
     void LeaveClearedPackage(ClearResult result) override;
 
     void OnFrame() override;
