@@ -13,8 +13,6 @@ public:
 // way is paid only for a video.
 class ClearPopupHandler final : public PayingClearPopup {
 public:
-    ClearPopupHandler() : PayingClearPopup(LOG_FROM::STAGE_CLEAR) {}
-
     void OnClickBonusChallengeNoticeCheck();
 
     Handle<BonusChallengeNotice> bonusChallengeNotice;

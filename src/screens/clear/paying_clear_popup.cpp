@@ -6,7 +6,7 @@ void PayingClearPopup::OfferReward(int coins) {
 }
 
 RewardPopup::Payout PayingClearPopup::PackagePayout() const {
-    return {.coins = offer.rewardCoin, .isDoubled = offer.isDoubleReward, .logFrom = logFrom};
+    return {.coins = offer.rewardCoin, .isDoubled = offer.isDoubleReward, .isPaid = true};
 }
 
 void PayingClearPopup::OnVideoWatched() {
@@ -22,7 +22,5 @@ void PayingClearPopup::ProcessNext() {
         return;
     }
     // The game paid the package's reward with its clear, and a video's half as it ended.
-    Payout payout = PackagePayout();
-    payout.isPaid = true;
-    GainRewardCoin(*claimCoinTr, payout, ClearOutcome::kPackageClear);
+    GainRewardCoin(*claimCoinTr, PackagePayout(), ClearOutcome::kPackageClear);
 }

@@ -12,18 +12,14 @@ public:
     Handle<SceneObject> claimCoinTr;
 
 protected:
-    explicit PayingClearPopup(LOG_FROM logFrom) : logFrom(logFrom) {}
-
     // For Prepare: what the package has paid.
     void OfferReward(int coins);
     void OnVideoWatched() override;
     void ProcessNext() override;
 
 private:
-    // What the package pays, as the offer stands.
+    // What the package has paid, as the offer stands.
     Payout PackagePayout() const;
-
-    LOG_FROM logFrom;
 };
 
 // All of a package's clear popup, with the reward under the medal.

@@ -23,7 +23,8 @@ protected:
         int coins = 0;
         // By a video.
         bool isDoubled = false;
-        LOG_FROM logFrom;
+        // Where the economy log says they came from, when the flight pays them.
+        LOG_FROM logFrom = LOG_FROM::NONE;
         // What one flying coin stands for.
         int unit = 5;
         // By the game with the clear, or by PayVideoHalf: the tap only flies it.

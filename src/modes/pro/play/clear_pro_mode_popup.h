@@ -4,11 +4,8 @@
 
 namespace ProMode {
 
-// "ClearProModePopup". A cleared package pays its own reward.
+// "ClearProModePopup". A cleared package pays its own reward, which the game pays with the clear of its last level.
 class ClearProModePopupHandler final : public PayingClearPopup {
-public:
-    ClearProModePopupHandler() : PayingClearPopup(LOG_FROM::CLEAR_PRO_MODE) {}
-
 private:
     const Data::Package* FindPackage() const override;
     std::string PromotionZone() const override { return "ClearPopup"; }
