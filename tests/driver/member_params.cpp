@@ -71,7 +71,8 @@ Param PackageList(const Arguments& arguments) {
                              .packageName = arguments.Has(2) ? arguments.Word(2) : ""};
 }
 
-// [normal|package|bonus] [PACKAGE] [LEVEL] [normal|hard]; a reward is paid without a coin counter to fly to.
+// [normal|package|bonus] [PACKAGE] [LEVEL] [normal|hard]; a reward is paid without a coin counter to fly to, but not a
+// package's own: the game pays that with the level's clear.
 Param Clear(const Arguments& arguments) {
     return ClearPopupParam{Choice<ClearType>(arguments, 0, {"normal", "package", "bonus"}), CountOr0(arguments, 1),
                            CountOr0(arguments, 2), IsHard(arguments, 3)};
