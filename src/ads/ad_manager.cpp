@@ -110,7 +110,7 @@ void AdManager::CreateBannerBG() {
 }
 
 void AdManager::DrawGui() {
-    if (bannerBg) bannerBg->SetActive(running && BannerInst && BannerInst->IsVisible());
+    if (bannerBg) bannerBg->SetActive(IsBannerShown());
 }
 
 void AdManager::Run(int newMode) {

@@ -65,6 +65,8 @@ public:
 
     void ShowBanner();
     void HideBanner();
+    // Whether the banner, and the dark strip behind it, lie across the bottom of the window.
+    bool IsBannerShown() const { return running && BannerInst && BannerInst->IsVisible(); }
     void BannerReload();
 
     // The watchdog and the killer are off until they are asked for here.

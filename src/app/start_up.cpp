@@ -106,6 +106,10 @@ void AddStartHooks(Engine& engine) {
 
 void PrepareGame(Engine& engine) {
     style::addScrollbar = [](ScrollArea& list) { UIScrollbarExt::AddTo(list); };
+    DropDown::coveredBottomInPixel = [] {
+        const AdManager& ads = AdManager::Instance();
+        return ads.IsBannerShown() ? static_cast<float>(AdManager::GetBannerHeightInPixel()) : 0.f;
+    };
     AddStartHooks(engine);
     RegisterEngineScenes();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/display.h"
 #include "engine/loop/application.h"
+#include "engine/scene/clip.h"
 #include "engine/widgets/anchors.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/scroll_area.h"
@@ -163,6 +165,50 @@ TEST_F(Widgets, DropDownListCoversOtherControls) {
     EXPECT_EQ(heard, "");
     Tap(Vec2(0, 0));
     EXPECT_EQ(heard, "durc");
+}
+
+// In a window of 540 by 960, a unit is 48 pixels. A banner of two units lies across the bottom, a notch of one at the
+// top; a list of six rows opens below its control where it fits, else above it, and a longer one is cut to the free
+// height. Each time its last option is dragged into view and chosen.
+TEST_F(Widgets, AnOpenListKeepsClearOfTheBannerAndTheNotch) {
+    static float bannerPixels = 0;
+    DropDown::coveredBottomInPixel = [] { return bannerPixels; };
+    Display::OverrideSafeArea({{0, 0}, {540, 912}});
+    const struct {
+        float banner, controlY;
+        int rows;
+        float top, bottom;
+    } cases[] = {
+        {96, 2, 6, 1.5f, -4.5f},   // below
+        {0, -3, 6, -3.5f, -9.5f},  // below, with the banner hidden
+        {96, -3, 6, 3.5f, -2.5f},  // above, clear of the banner
+        {96, 9.8f, 6, 9, 3},       // below, though the control is half under the notch
+        {96, 0, 12, 9, -3},        // over its control
+        {96, -7, 30, 9, -8},       // cut to the free height
+        {0, -7, 30, 9, -10},
+    };
+    for (const auto& c : cases) {
+        bannerPixels = c.banner;
+        DropDown& dropDown = Control<DropDown>({0, c.controlY});
+        dropDown.visibleRows = c.rows;
+        std::vector<std::string> options;
+        for (int i = 0; i < 34; ++i) options.push_back(std::to_string(i));
+        dropDown.SetOptions(options);
+        Tap(dropDown);
+        SceneObject& list = SceneObject::FindAll<ScrollArea>().front()->Object();
+        const Rect area = list.Get<Clip>()->WorldArea();
+        EXPECT_NEAR(area.max.y, c.top, 1e-4f) << c.controlY << ' ' << c.rows;
+        EXPECT_NEAR(area.min.y, c.bottom, 1e-4f) << c.controlY << ' ' << c.rows;
+
+        for (int drag = 0; drag < 12; ++drag) Drag({0, area.min.y + 0.2f}, {0, area.max.y - 0.2f}, 4);
+        RunFor(2);
+        const SceneObject& last = *list.Find("rows")->Find("33");
+        ASSERT_TRUE(area.Contains(Vec2(last.Position()))) << c.controlY << ' ' << c.rows;
+        Tap(Vec2(last.Position()));
+        EXPECT_EQ(dropDown.Index(), 33) << c.controlY << ' ' << c.rows;
+        dropDown.Object().Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(Widgets, AnchorsFollowTheWindow) {

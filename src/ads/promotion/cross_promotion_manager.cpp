@@ -191,7 +191,7 @@ void CrossPromotionManager::OnFrame() {
     scrollMoving = std::abs(std::exchange(content_lastX, x) - x) > scrollSensitivity;
 
     AdManager& ads = AdManager::Instance();
-    if (ads.Running() && ads.BannerInst && ads.BannerInst->IsVisible()) ads.HideBanner();
+    if (ads.IsBannerShown()) ads.HideBanner();
 }
 
 void CrossPromotionManager::StartOnClickCo(CrossPromotion& app) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/display.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/scene/clip.h"
@@ -11,12 +12,27 @@ namespace {
 constexpr float kFrontZ = -500;
 constexpr float kTextMargin = 0.25f;
 constexpr float kHighlightAlpha = 0.15f;
+// A share of a row, so that rounding in the list's height loses no row.
+constexpr float kRowSlack = 0.01f;
 
-// Below the control, or above it where there is no room; never out of the view.
-Vec2 TopOfList(Vec2 control, Vec2 size, float rowHeight, Rect view) {
-    const float below = control.y - rowHeight / 2, above = control.y + rowHeight / 2 + size.y;
-    return {std::max(view.min.x + size.x / 2, std::min(view.max.x - size.x / 2, control.x)),
-            below - size.y >= view.min.y ? below : std::min(above, view.max.y)};
+Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+// The part of the camera's view that neither a notch nor the game's covering strip hides.
+Rect FreePartOfView(const Camera& camera) {
+    Rect free = Display::SafeArea();
+    if (DropDown::coveredBottomInPixel) free.min.y = std::max(free.min.y, DropDown::coveredBottomInPixel());
+    return Intersection(camera.View(), {camera.ScreenToWorld(free.min), camera.ScreenToWorld(free.max)});
+}
+
+// Below the control where the list fits, else above it, else shortened to the free height; never out of the free
+// part. At least one row shows, however small the window.
+Rect PlaceOfList(Vec2 control, Vec2 size, float rowHeight, Rect free) {
+    const float height = std::min(size.y, std::max(free.Height(), rowHeight));
+    const float below = control.y - rowHeight / 2, above = control.y + rowHeight / 2 + height;
+    const float top = below - height >= free.min.y ? below : above;
+    const Vec2 topCenter{std::max(free.min.x + size.x / 2, std::min(free.max.x - size.x / 2, control.x)),
+                         std::max(free.min.y + height, std::min(free.max.y, top))};
+    return Rect::FromCorner(topCenter - Vec2(size.x / 2, height), {size.x, height});
 }
 
 }  // namespace
@@ -54,10 +70,11 @@ void DropDown::Open() {
     });
     Input::CaptureBackKey(*openList, WhileAlive(*this, [this] { Close(); }));
 
-    const Vec2 size(rowSize.x, rowSize.y * std::min<int>(visibleRows, std::ssize(options)));
-    const Vec2 top = TopOfList(Vec2(Position()), size, rowSize.y, camera->View());
+    const Vec2 fullSize(rowSize.x, rowSize.y * std::min<int>(visibleRows, std::ssize(options)));
+    const Rect place = PlaceOfList(Vec2(Position()), fullSize, rowSize.y, FreePartOfView(*camera));
+    const Vec2 size = place.Size();
     SceneObject& list = openList->AddChild("list");
-    list.SetPosition({top.x, top.y, openList->Position().z - 1});
+    list.SetPosition({place.Center().x, place.max.y, openList->Position().z - 1});
     list.Add<Sprite>(listSprite, size, listColor).pivot = Pivot::Top;
     list.Add<Clip>(Rect::Around({0, -size.y / 2}, size));
 
@@ -66,7 +83,9 @@ void DropDown::Open() {
     for (int row = 0; row < std::ssize(options); ++row) AddRow(*area.content, row);
     area.SetVisibleLength(size.y);
     area.SetContentLength(rowSize.y * options.size());
-    area.SetOffset(rowSize.y * (index - visibleRows / 2));
+    // The chosen row shows about the middle, also of a list that the window cut short.
+    const int shownRows = static_cast<int>(size.y / rowSize.y + kRowSlack);
+    area.SetOffset(rowSize.y * (index - shownRows / 2));
     opened.Raise(area);
 }
 

@@ -8,6 +8,10 @@
 // long list scrolls.
 class DropDown final : public Component {
 public:
+    // How far up from the window's bottom, in pixels, the game covers every stage with a strip of its own, such as a
+    // banner. An open list keeps clear of it and of the notches.
+    static inline std::function<float()> coveredBottomInPixel;
+
     const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> newOptions);
     // -1 without options.

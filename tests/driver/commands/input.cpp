@@ -29,21 +29,25 @@ Key KeyNamed(const std::string& name) {
     return keys.at(upper);
 }
 
-Vec2 SettledControl(Session& session, const Arguments& arguments) {
+Vec2 SettledControl(Session& session, const std::string& target) {
     std::optional<Control> control;
-    if (!session.RunUntil([&] { return (control = FindControl(arguments.Text())).has_value(); }, kTapPatience))
+    if (!session.RunUntil([&] { return (control = FindControl(target)).has_value(); }, kTapPatience))
         throw Failure("no such control can be reached");
     // One that is still sliding or growing into its place would be gone from under the finger.
     const auto hasSettled = [&, frame = Time::FrameCount()] {
-        const auto now = FindControl(arguments.Text());
+        const auto now = FindControl(target);
         return Time::FrameCount() > frame && now && glm::distance(std::exchange(control, now)->point, now->point) < 1;
     };
     std::ignore = session.RunUntil(hasSettled, 0.5);
     return control->point;
 }
 
-void TapControl(Session& session, const Arguments& arguments) { Tap(session, SettledControl(session, arguments)); }
-void HoldControl(Session& session, const Arguments& arguments) { Press(session, SettledControl(session, arguments)); }
+void TapControl(Session& session, const Arguments& arguments) {
+    Tap(session, SettledControl(session, arguments.Text()));
+}
+void HoldControl(Session& session, const Arguments& arguments) {
+    Press(session, SettledControl(session, arguments.Text()));
+}
 
 void TapAt(Session& session, const Arguments& arguments) { Tap(session, PointAt(arguments, 0)); }
 void PressAt(Session& session, const Arguments& arguments) { Press(session, PointAt(arguments, 0)); }
@@ -54,10 +58,18 @@ void SwipeBetween(Session& session, const Arguments& arguments) {
     Swipe(session, PointAt(arguments, 0), PointAt(arguments, 2));
 }
 
-void Scroll(Session& session, const Arguments& arguments) {
-    Input::Feed::Move(PointAt(arguments, 0));
-    Input::Feed::Scroll(arguments.Number(2));
+void ScrollAt(Session& session, Vec2 point, double notches) {
+    Input::Feed::Move(point);
+    Input::Feed::Scroll(notches);
     session.RunFrames();
+}
+
+void Scroll(Session& session, const Arguments& arguments) {
+    ScrollAt(session, PointAt(arguments, 0), arguments.Number(2));
+}
+
+void ScrollOverControl(Session& session, const Arguments& arguments) {
+    ScrollAt(session, SettledControl(session, arguments.Text(1)), arguments.Number(0));
 }
 
 void HoldRightButton(Session& session, const Arguments& arguments) {
@@ -88,6 +100,7 @@ Commands InputCommands() {
         {"move X Y", "moves the pointer", MoveOn},
         {"release", "lets go", LetGo},
         {"scroll X Y NOTCHES", "turns the wheel; away from the player is positive", Scroll},
+        {"scroll-over NOTCHES TARGET...", "turns the wheel over the control that tap would tap", ScrollOverControl},
         {"hold-right SECONDS", "holds the right mouse button", HoldRightButton},
         {"back", "presses the back key", Back},
         {"key NAME", "presses a letter, a digit, Return, Backspace, Left and so on", PressNamedKey},
