@@ -64,9 +64,15 @@ void ReadVersions(std::string_view text) {
         return;
     }
     for (const VersionSuggestion& suggestion : suggestions) {
-        suggestion.TargetVersion();
         NameOf(suggestion.UpdatePriority());
         suggestion.ToString();
+        try {
+            suggestion.TargetVersion();
+        } catch (const std::invalid_argument&) {
+            // No dotted version in the text.
+        } catch (const std::out_of_range&) {
+            // A number too large.
+        }
     }
 }
 

@@ -11,21 +11,19 @@ std::string NameOf(UpdatePriority priority) {
     return number < std::size(kNames) ? kNames[number] : std::to_string(number);
 }
 
-VantorVersion VersionSuggestion::TargetVersion() const try {
-    return VantorVersion(version, versionCode);
-} catch (const std::logic_error&) {
-    return VantorVersion(versionCode);
-}
+VantorVersion VersionSuggestion::TargetVersion() const { return VantorVersion(version, versionCode); }
 
 UpdatePriority VersionSuggestion::UpdatePriority() const { return ::UpdatePriority(std::clamp(priority, 0, 6)); }
 
 std::string VersionSuggestion::ToString() const {
-    return fmt::format("({0}, {1}, {2}, {3})", version, versionCode, NameOf(UpdatePriority()), message);
+    return fmt::format("({0}, {1}, {2}, {3})", version.value_or(""), versionCode, NameOf(UpdatePriority()), message);
 }
 
 void from_json(const nlohmann::ordered_json& json, VersionSuggestion& suggestion) {
     using namespace JsonMembers;
-    suggestion = {Text(json, "version"), Int(json, "versionCode"), Int(json, "priority"), Text(json, "message")};
+    std::optional<std::string> version;
+    if (Find(json, "version")) version = Text(json, "version");
+    suggestion = {std::move(version), Int(json, "versionCode"), Int(json, "priority"), Text(json, "message")};
 }
 
 std::optional<VersionSuggestion> ChooseSuggestion(const std::vector<VersionSuggestion>& suggestions,

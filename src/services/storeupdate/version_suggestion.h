@@ -15,12 +15,12 @@ std::string NameOf(UpdatePriority priority);
 
 // An update that the publisher's version server recommends.
 struct VersionSuggestion {
-    // Only the code, when `version` is no version.
+    // Only the code when `version` is absent. Throws as VantorVersion does when it is there but no version.
     VantorVersion TargetVersion() const;
     ::UpdatePriority UpdatePriority() const;
     std::string ToString() const;
 
-    std::string version;
+    std::optional<std::string> version;
     int versionCode = 0;
     int priority = 0;
     std::string message;
@@ -29,7 +29,7 @@ struct VersionSuggestion {
 void from_json(const nlohmann::ordered_json& json, VersionSuggestion& suggestion);
 
 // The most urgent one that is newer than the installed version and, given a store's version, to be had there.
-// Of equally urgent ones, the newest.
+// Of equally urgent ones, the newest. Throws when a suggestion's version is no version.
 std::optional<VersionSuggestion> ChooseSuggestion(const std::vector<VersionSuggestion>& suggestions,
                                                   const VantorVersion& installed,
                                                   const std::optional<VantorVersion>& inStore);
