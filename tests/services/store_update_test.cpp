@@ -2,6 +2,7 @@
 #include "services/fake_services.h"
 #include "services/storeupdate/store_update_sdk.h"
 #include "services/storeupdate/vantor_server_version_suggestions_getter.h"
+#include "support/recorded_events.h"
 
 namespace {
 
@@ -64,12 +65,14 @@ protected:
 };
 
 TEST_F(StoreUpdate, AnUrgentUpdateIsStartedAsImmediateAndAskedForOnce) {
+    RecordedEvents& events = RecordedEvents::Add();
     EXPECT_FALSE(Finish(IsNeedUpdateAsync(0.5f)));
     device::Script::Always("appUpdate.getInfo", "90000");
     Serve(kPath, R"([null, {"version":"9.0.0","versionCode":90000,"priority":5}])");
     Complete(InitializeAsync());
 
     EXPECT_EQ(Prefs::GetString("storeupdate_lastversion"), Profile::CurrentVersion());
+    EXPECT_EQ(events.Take("storeupdate").size(), 1u);
     EXPECT_TRUE(IsAvailableSystemUpdatePopup());
     ShowSystemUpdatePopup();
     EXPECT_EQ(device::Journal::Last("appUpdate.start").value().ToString(), "appUpdate.start(immediate)");
@@ -78,12 +81,17 @@ TEST_F(StoreUpdate, AnUrgentUpdateIsStartedAsImmediateAndAskedForOnce) {
 }
 
 TEST_F(StoreUpdate, ARowWhoseVersionIsNoVersionEndsTheCheckUnfinished) {
+    RecordedEvents& events = RecordedEvents::Add();
+    bool isCompleted = false;
+    AddCallback([&](const auto&) { isCompleted = true; });
     device::Script::Always("appUpdate.getInfo", "90000");
     Serve(kPath, R"([{"version":"9.0.0","versionCode":90000,"priority":3},
                      {"version":"x.y","versionCode":90000,"priority":5}])");
     Complete(InitializeAsync());
 
     EXPECT_TRUE(IsProgressing());
+    EXPECT_FALSE(isCompleted);
+    EXPECT_EQ(events.Take("storeupdate"), std::vector<std::string>());
     EXPECT_FALSE(IsNeedUpdate());
     EXPECT_FALSE(GetVersionSuggestion());
     EXPECT_FALSE(Prefs::HasKey("storeupdate_lastversion"));
