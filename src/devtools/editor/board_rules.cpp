@@ -1,6 +1,7 @@
 #include "devtools/editor/board_rules.h"
 
 #include "devtools/editor/editor_files.h"
+#include "devtools/generator/board_letters.h"
 #include "engine/base/strings.h"
 #include "modules/json/json_resource.h"
 #include "play/words/word_rules.h"
@@ -60,9 +61,14 @@ bool SpellsOutsideWords(const LineInfo& line, const std::string& text, const std
 std::optional<std::string> FindLayoutFault(const Data::Level& level, bool mustBeSquare) {
     if (level.size < kSmallestSize || level.size > kLargestSize)
         return "The size must be from " + std::to_string(kSmallestSize) + " to " + std::to_string(kLargestSize);
+    const std::vector<Data::Keyword> words = AllWords(level);
+    std::vector<std::string> texts;
+    for (const Data::Keyword& word : words) texts.push_back(word.text);
+    if (auto fault = FindLetterFault(texts)) return fault;
+    if (const auto unfit = FindUnfitLetter(level.board)) return "The board holds \"" + *unfit + "\", which no cell can";
     const int rows = mustBeSquare ? level.size : std::clamp(level.Rows(), 1, kMostRows);
     if (std::ssize(level.board) != rows * level.size) return "The letters do not fit the board";
-    for (const Data::Keyword& word : AllWords(level))
+    for (const Data::Keyword& word : words)
         if (!LiesOnBoard(level, word)) return "\"" + word.text + "\" is not on the board";
     return std::nullopt;
 }

@@ -14,10 +14,21 @@ bool CheckPackageName(const std::string& name) {
     return isPlain;
 }
 
-std::string TextOf(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
+std::optional<std::string> TextOf(const Json& json) {
+    try {
+        return json.dump(2);
+    } catch (const Json::type_error&) {
+        return std::nullopt;
+    }
+}
 
 bool WriteFile(const std::string& path, const Json& json) {
-    const bool isWritten = Files::Write(path, TextOf(json));
+    const auto text = TextOf(json);
+    if (!text) {
+        DisplayError("Cannot write " + path + ": a text in it is not UTF-8");
+        return false;
+    }
+    const bool isWritten = Files::Write(path, *text);
     if (!isWritten) DisplayError("Cannot write " + path);
     return isWritten;
 }

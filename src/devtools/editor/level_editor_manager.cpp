@@ -74,6 +74,7 @@ void LevelEditorManager::Clear() {
 void LevelEditorManager::RegisterEvent() {
     using Pointer = InputManagerWithStylusPen;
     subscriptions += Generator::OnCompleteGenerate.Subscribe([this](const auto& level) { OnCompleteGenerate(level); });
+    subscriptions += Generator::OnRefuseWord.Subscribe([](const std::string& why) { DisplayError(why); });
     subscriptions += Pointer::onMouseDown.Subscribe([this](Vec2 at) { OnPress(at); });
     subscriptions += Pointer::onMouseDrag.Subscribe([this](Vec2 at) { OnDragMove(at); });
     subscriptions += Pointer::onMousePress.Subscribe([this](Vec2 at) { OnHold(at); });

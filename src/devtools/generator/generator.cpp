@@ -1,5 +1,6 @@
 #include "devtools/generator/generator.h"
 
+#include "devtools/generator/board_letters.h"
 #include "engine/base/console.h"
 #include "engine/base/strings.h"
 
@@ -25,8 +26,14 @@ void Generator::Load(const Data::Level& level, GameUtility::MODE mode) {
 }
 
 bool Generator::Generate() {
+    const auto lists = {&_keywords, &_hiddenWords, &_extraWords};
+    for (const auto* list : lists)
+        if (const auto fault = FindLetterFault(*list)) {
+            OnRefuseWord.Raise(*fault);
+            return false;
+        }
     std::vector<std::string> totalKeywords;
-    for (auto* list : {&_keywords, &_hiddenWords, &_extraWords})
+    for (auto* list : lists)
         for (std::string& word : *list) totalKeywords.push_back(word = Strings::ToUpper(word));
     const bool isComplete = Place(std::move(totalKeywords));
 

@@ -11,10 +11,12 @@ class Generator : public Component {
 public:
     // The words that were placed, and a board with blanks around them. Raised also when some found no place.
     static inline Event<const Data::Level&> OnCompleteGenerate;
+    // Raised in place of it, with why, for a word that cannot lie one letter a cell. Nothing is placed then.
+    static inline Event<const std::string&> OnRefuseWord;
 
     // Takes the words and settings from a level.
     void Load(const Data::Level& level, GameUtility::MODE mode);
-    // False when the placement stopped early.
+    // False when the placement stopped early, or when a word was refused.
     bool Generate();
     // Gives every blank of the last board a random letter.
     void Fill() { layout.Fill(); }

@@ -1,6 +1,6 @@
 #include "devtools/editor/board_rules.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 using namespace LevelEditor;
 using enum GameUtility::DIRECTION;
@@ -45,6 +45,25 @@ TEST(EditorRules, ALevelThatDoesNotFitItsBoardIsRefused) {
           LevelOf(2, "ABCD", {{"ABC", {0, 0, E}}}), LevelOf(2, "ABCD", {{"AB", {0, 0, NONE}}}),
           LevelOf(2, "ABCD", {{" ", {0, 0, E}}})})
         EXPECT_TRUE(FindLayoutFault(level, true)) << level.board;
+}
+
+TEST(EditorRules, ALetterOfMoreThanOneByteIsRefusedWhereverItLies) {
+    // A board with the word's bytes along its cells, one a cell, as the editor used to lay them.
+    const auto laidOut = [](Data::Keyword word) {
+        Data::Level level = LevelOf(5, std::string(25, 'X'), {word});
+        for (size_t i = 0; const Point cell : word.Cells()) level.board.at(cell.x + cell.y * 5) = word.Letters()[i++];
+        return level;
+    };
+    for (const Data::Keyword& word : {Data::Keyword{"CAFÉ", {0, 0, E}}, Data::Keyword{"CAFÉ", {4, 4, N}},
+                                      Data::Keyword{"CAFÉ", {0, 0, SE}}, Data::Keyword{"É T", {4, 1, SW}}})
+        EXPECT_THAT(FindLayoutFault(laidOut(word), true),
+                    testing::Optional(testing::HasSubstr("\"" + word.text + "\"")))
+            << word.text;
+
+    Data::Level accentedBoard = laidOut({"CAFÉ", {0, 0, E}});
+    accentedBoard.keywords.clear();
+    EXPECT_THAT(FindLayoutFault(accentedBoard, true), testing::Optional(testing::StartsWith("The board holds \"É\"")));
+    EXPECT_FALSE(FindLayoutFault(LevelOf(2, "CA E", {{"CA", {0, 0, E}}}), true));
 }
 
 TEST(EditorRules, WithoutAListOfItsOwnTheEditorForbidsTheGamesWords) { EXPECT_FALSE(LoadNegativeWords().empty()); }

@@ -82,3 +82,36 @@ TEST_F(EditorFiles, EveryLevelIsAuthoredIntoAFileOfItsOwn) {
     EXPECT_EQ(second["board"], package.levels[1].board);
     EXPECT_TRUE(second.contains("author"));
 }
+
+TEST_F(EditorFiles, WhatIsSavedOpensAgainWithEachLetterInACell) {
+    ASSERT_TRUE(Files::Write("Assets/Data/works/NegativeWordsJson.txt", "[]"));
+    editor->LoadLevelFromFile(editor->levelIdx);
+    Generator& generator = *editor->editorManager->generator;
+    generator._boardSize = 6;
+    for (const std::string word : {"café", "cafe"}) {
+        generator._keywords = {word};
+        EXPECT_EQ(generator.Generate(), word == "cafe");
+        editor->editorManager->OnClickAutoFill();
+        const auto saved = editor->SaveLevelToFile();
+        ASSERT_TRUE(saved) << word;
+
+        editor->LoadLevelFromFile(editor->levelIdx);
+        ASSERT_TRUE(editor->editorManager->Board()) << word;
+        const Data::Level opened = editor->editorManager->Board()->Snapshot();
+        EXPECT_EQ(opened.board, saved->board) << word;
+        EXPECT_EQ(opened.keywords, saved->keywords) << word;
+    }
+    const Data::Level opened = editor->editorManager->Board()->Snapshot();
+    ASSERT_EQ(opened.keywords.size(), 1u);
+    EXPECT_EQ(opened.keywords[0].text, "CAFE");
+    for (int i = 0; const Point cell : opened.keywords[0].Cells())
+        EXPECT_EQ(opened.board[cell.x + cell.y * 6], "CAFE"[i++]);
+
+    // A text that would not come back as it was written is not written at all.
+    const std::string path = "Assets/Data/text/MASTER/split/" + editor->packageName + "/1.txt";
+    const auto before = Files::Read(path);
+    editor->authorInspector = "robin\xC3";
+    EXPECT_FALSE(editor->SaveLevelToFile());
+    EXPECT_EQ(test::Logged("Cannot write " + path + ": a text in it is not UTF-8"), 1);
+    EXPECT_EQ(Files::Read(path), before);
+}

@@ -90,6 +90,42 @@ TEST_F(BoardGenerator, GivesEachWordOfADailyMissionItsOwnRow) {
     EXPECT_THAT(generator.Unplaced(), testing::IsEmpty());
 }
 
+TEST_F(BoardGenerator, RefusesAWordWithALetterThatNoCellHoldsBeforePlacingAnything) {
+    const struct {
+        std::vector<std::string> keywords, hiddenWords;
+        std::string refused;
+    } cases[] = {
+        {{"tea", "café"}, {}, "café"}, {{"Éclair"}, {}, "Éclair"}, {{"crème brûlée"}, {}, "crème brûlée"},
+        {{"tea"}, {"naïve"}, "naïve"}, {{"STRAßE"}, {}, "STRAßE"}, {{"tab\tle"}, {}, "tab\tle"},
+    };
+    std::vector<std::string> refusals;
+    const Subscription refused =
+        Generator::OnRefuseWord.Subscribe([&](const std::string& why) { refusals.push_back(why); });
+    generator._boardSize = 12;
+    generator.difficultyCount = {2, 2, 2, 2};
+    for (const auto& c : cases) {
+        level = {};
+        refusals.clear();
+        generator._keywords = c.keywords;
+        generator._hiddenWords = c.hiddenWords;
+        EXPECT_FALSE(generator.Generate()) << c.refused;
+        EXPECT_TRUE(level.board.empty()) << c.refused;
+        EXPECT_THAT(refusals,
+                    testing::ElementsAre(testing::StartsWith("\"" + c.refused + "\" cannot lie one letter a cell")));
+        EXPECT_EQ(generator._keywords, c.keywords) << c.refused;
+    }
+
+    // Letters of A to Z, in either case, and the other printable signs lie one a cell as ever.
+    refusals.clear();
+    generator._keywords = {"cafe", "r2-d2"};
+    generator._hiddenWords = {};
+    ASSERT_TRUE(generator.Generate());
+    EXPECT_THAT(refusals, testing::IsEmpty());
+    ASSERT_EQ(level.keywords.size(), 2u);
+    for (const Data::Keyword& word : level.keywords) EXPECT_EQ(ReadAt(word), word.text);
+    EXPECT_EQ(level.keywords[1].text, "CAFE");
+}
+
 TEST_F(BoardGenerator, ListsNeitherEmptyNorExtraWords) {
     generator._boardSize = 5;
     generator._keywords = {" ", "TEA"};
