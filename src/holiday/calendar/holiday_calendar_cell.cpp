@@ -1,6 +1,7 @@
 #include "holiday/calendar/holiday_calendar_cell.h"
 
 #include "holiday/missions/mission_days.h"
+#include "holiday/missions/mission_setup.h"
 #include "play/effects/play_effect.h"
 
 namespace {
@@ -44,7 +45,7 @@ void HolidayCalendarCell::Init(DateTime shownDate, DateTime today) {
     dateLabel->SetColor(LookOf(state).color);
     checkIcon->SetActive(isClear);
     checkIcon->SetSprite(LookOf(state).check);
-    giftIcon->SetActive(!isClear && state != STATE::LOCKED);
+    giftIcon->SetActive(!isClear && state != STATE::LOCKED && DailyMissions::HasMissionsToPlay(date.Month(), Day()));
     UnSelect();
 }
 

@@ -134,7 +134,7 @@ void HolidayCalendarSceneHandler::SetHolidayLevelButtons() {
         button->Init(*selectedCell, levelIdx++, isRewardActive);
         if (!isPreviousClear)
             button->Lock();
-        else if (!button->IsClear() && !std::exchange(isAnyPulsing, true))
+        else if (!button->IsClear() && button->IsPlayable() && !std::exchange(isAnyPulsing, true))
             button->AnimateScaleUpDown();
         isPreviousClear = button->IsClear();
     }
@@ -149,8 +149,7 @@ void HolidayCalendarSceneHandler::SetDayAndDayOfWeekLabel() {
 void HolidayCalendarSceneHandler::OnClickLevelButton(HolidayLevelButton& button) {
     if (isLock) return;
     PlayTapSound();
-    button.CheckAndGenerateBoardAndKeyword();
-    if (button.IsVisibleRewardVideo()) return;
+    if (!button.CheckAndGenerateBoardAndKeyword() || button.IsVisibleRewardVideo()) return;
     Scene::ChangeTo("HolidayPlayScene", HolidayMode::MissionParam{selectedMonth, button.LevelIndex()});
 }
 
@@ -183,8 +182,10 @@ void HolidayCalendarSceneHandler::OnProgressBarGainItem() {
 
 void HolidayCalendarSceneHandler::OnChangeRewardVideoActiveCallback(bool isActive) {
     isRewardActive = isActive;
+    // A video would open nothing on a day whose missions the level file lacks.
     const bool isLockedPastDay = selectedCell && selectedCell->DayState() == HolidayCalendarCell::STATE::PAST &&
-                                 !selectedCell->IsClear() && levelButtons.front()->GetIsLock();
+                                 !selectedCell->IsClear() && levelButtons.front()->GetIsLock() &&
+                                 std::ranges::any_of(levelButtons, &HolidayLevelButton::IsPlayable);
     if (isLockedPastDay)
         for (const auto& button : levelButtons) button->SetActiveRewardVideoButton(true);
     SetActiveRewardVideoUnlockLayer(isLockedPastDay);

@@ -21,15 +21,24 @@ void HolidayLevelButton::Init(const HolidayCalendarCell& day, int index, bool is
     state = day.DayState();
     levelIdx = index;
     levelData = DailyMissions::FindLevel(date.Month(), levelIdx);
-    DailyMissions::CheckAndGenerateCategory(*levelData);
-    isClear = levelData->record().isClear;
+    if (levelData) DailyMissions::CheckAndGenerateCategory(*levelData);
+    isClear = levelData && levelData->record().isClear;
+    isPlayable = levelData && DailyMissions::CanBePlayed(*levelData);
 
-    const GameUtility::CATEGORY category{levelData->category};
+    const GameUtility::CATEGORY category{levelData ? levelData->category : -1};
     nameLabel->SetText(CategoryPlate::DisplayName(category));
-    categoryIcon->SetSprite(CategoryPlate::IconName(category));
+    const std::string icon = CategoryPlate::IconName(category);
+    categoryIcon->SetSprite(icon);
+    categoryIcon->SetActive(!icon.empty());
     clearRewardAmount->SetText(std::to_string(DailyMissions::RewardOf(difficulty)));
 
-    if (isClear || day.IsClear()) return Show(Face::Cleared);
+    if (!isPlayable && !isClear) return Withhold();
+    if (isClear || day.IsClear()) {
+        Show(Face::Cleared);
+        // Shown as won, but there is no board to play it again on.
+        if (!isPlayable) collider->SetEnabled(false);
+        return;
+    }
     const bool isLock = GetIsLock();
     Console::Info(fmt::format("--------- level Idx : {} / isLock : {} / isReward : {}", levelIdx, BoolText(isLock),
                               BoolText(isRewardActive)));
@@ -43,6 +52,14 @@ void HolidayLevelButton::Show(Face face) {
     clearRewardRoot->SetActive(face == Face::Open);
     rewardRoot->SetActive(face == Face::Locked);
     if (face != Face::Locked) collider->SetEnabled(true);
+}
+
+// As a day still to come, whether cheating or not: there is nothing to play.
+void HolidayLevelButton::Withhold() {
+    Show(Face::Locked);
+    rewardVideoButton->SetActive(false);
+    lockIcon->SetActive(true);
+    collider->SetEnabled(false);
 }
 
 void HolidayLevelButton::OfferVideo(bool isOffered) {
@@ -69,17 +86,17 @@ std::string HolidayLevelButton::UnlockKey() const {
 bool HolidayLevelButton::GetIsLock() const { return StoredDay{UnlockKey().c_str()}.IsDue(); }
 
 void HolidayLevelButton::SetActiveRewardVideoButton(bool isActive) {
-    if (state != STATE::LOCKED && rewardRoot->IsActiveSelf()) OfferVideo(isActive);
+    if (isPlayable && state != STATE::LOCKED && rewardRoot->IsActiveSelf()) OfferVideo(isActive);
 }
 
 void HolidayLevelButton::UnlockByRewardVideo() {
     StoredDay{UnlockKey().c_str()}.SetToday();
-    if (isClear) return;
+    if (isClear || !isPlayable) return;
     Show(Face::Open);
     // The day's missions are still played in order.
     if (lockLayerRoot->IsActiveSelf()) Lock();
 }
 
-void HolidayLevelButton::CheckAndGenerateBoardAndKeyword() {
-    DailyMissions::CheckAndGenerateBoardAndKeyword(*levelData, difficulty);
+bool HolidayLevelButton::CheckAndGenerateBoardAndKeyword() {
+    return levelData && DailyMissions::CheckAndGenerateBoardAndKeyword(*levelData, difficulty);
 }

@@ -21,11 +21,13 @@ public:
     void SetActiveRewardVideoButton(bool isActive);
     void UnlockByRewardVideo();
 
-    // Before the level is played.
-    void CheckAndGenerateBoardAndKeyword();
+    // Before the level is played. False when there is none to play.
+    bool CheckAndGenerateBoardAndKeyword();
 
     int LevelIndex() const { return levelIdx; }
     bool IsClear() const { return isClear; }
+    // A level file may lack the mission, or the words to give it a board.
+    bool IsPlayable() const { return isPlayable; }
     bool IsVisibleRewardVideo() const { return rewardVideoButton->IsActiveSelf() && rewardRoot->IsActiveSelf(); }
 
     Handle<Label> nameLabel, clearRewardAmount;
@@ -41,6 +43,7 @@ private:
 
     std::string UnlockKey() const;
     void Show(Face face);
+    void Withhold();
     void OfferVideo(bool isOffered);
     // The cheat mode may play any day.
     void SetTouchableUnlessCheating(bool isTouchable);
@@ -51,5 +54,6 @@ private:
     HolidayCalendarCell::STATE state = HolidayCalendarCell::STATE::LOCKED;
     int levelIdx = 0;
     bool isClear = false;
+    bool isPlayable = false;
     Tween scaleUpDownAni;
 };

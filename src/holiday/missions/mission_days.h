@@ -26,7 +26,7 @@ constexpr GameUtility::DIFFICULTY DifficultyOf(int levelIdx) {
 // All odd months share one list of levels and one of paid bonuses, and all even months the others.
 std::vector<Data::Level>& GetLevelsByMonth(int month);
 std::optional<std::vector<bool>>& BonusDoneFlags(int month);
-// Null for a month or an index that does not exist.
+// Null for a month or an index that does not exist, or a mission that the level file lacks.
 Data::Level* FindLevel(int month, int levelIdx);
 
 std::string DayClearKey(int month, int day);

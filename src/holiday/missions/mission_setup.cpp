@@ -6,6 +6,7 @@
 #include "data/levels/data_container.h"
 #include "engine/base/random.h"
 #include "holiday/missions/level_generator.h"
+#include "holiday/missions/mission_days.h"
 
 namespace DailyMissions {
 namespace {
@@ -14,13 +15,23 @@ using GameUtility::DIFFICULTY;
 
 bool IsTooLong(const Data::Keyword& keyword) { return std::ssize(keyword.text) > SystemConfig::DailyMissionBoardWidth; }
 
+bool HasSoundBoard(const Data::LevelRecord& record) {
+    if (!record.keywords || record.keywords->empty() || std::ranges::any_of(*record.keywords, IsTooLong)) return false;
+    return record.board != Data::LevelRecord::kNoBoard && record.board.find(' ') == std::string::npos;
+}
+
 bool NeedsBoard(const Data::LevelRecord& record) {
-    if (!record.keywords || record.keywords->empty()) return true;
-    if (const auto tooLong = std::ranges::find_if(*record.keywords, IsTooLong); tooLong != record.keywords->end()) {
-        AnalyticsHelper::LogEvent("DM_KeywordLengthOver", {tooLong->text});
-        return true;
-    }
-    return record.board == Data::LevelRecord::kNoBoard || record.board.find(' ') != std::string::npos;
+    if (record.keywords)
+        if (const auto tooLong = std::ranges::find_if(*record.keywords, IsTooLong); tooLong != record.keywords->end()) {
+            AnalyticsHelper::LogEvent("DM_KeywordLengthOver", {tooLong->text});
+            return true;
+        }
+    return !HasSoundBoard(record);
+}
+
+bool HasWordsToDraw(int category) {
+    const auto& categories = Root::Data().categories;
+    return category >= 0 && category < std::ssize(categories) && !categories[category].keywords.empty();
 }
 
 }  // namespace
@@ -28,7 +39,7 @@ bool NeedsBoard(const Data::LevelRecord& record) {
 void CheckAndGenerateCategory(Data::Level& level) {
     Data::LevelRecord& record = level.record();
     const int count = std::ssize(Root::Data().categories);
-    if (record.category < 0 || record.category >= count) {
+    if (count > 0 && (record.category < 0 || record.category >= count)) {
         record.category = Random::Range(0, count);
         // Words of the lost category would not match the new one's name.
         record.keywords.reset();
@@ -37,9 +48,19 @@ void CheckAndGenerateCategory(Data::Level& level) {
     level.category = record.category;
 }
 
-void CheckAndGenerateBoardAndKeyword(Data::Level& level, DIFFICULTY difficulty) {
+bool CanBePlayed(const Data::Level& level) {
+    return HasSoundBoard(level.record()) || HasWordsToDraw(level.record().category);
+}
+
+bool HasMissionsToPlay(int month, int day) {
+    const Data::Level* first = FindLevel(month, ConvertDayToStartLevelIndex(day));
+    return first && (!Root::Data().categories.empty() || HasSoundBoard(first->record()));
+}
+
+bool CheckAndGenerateBoardAndKeyword(Data::Level& level, DIFFICULTY difficulty) {
     Data::LevelRecord& record = level.record();
     if (NeedsBoard(record)) {
+        if (!HasWordsToDraw(record.category)) return false;
         const Data::Level generated = HolidayMode::LevelGenerator::Generate(record.category, difficulty);
         record.board = generated.board;
         record.keywords = generated.keywords;
@@ -48,6 +69,7 @@ void CheckAndGenerateBoardAndKeyword(Data::Level& level, DIFFICULTY difficulty) 
     level.board = record.board;
     level.keywords = *record.keywords;
     level.size = SystemConfig::DailyMissionBoardWidth;
+    return true;
 }
 
 int RewardOf(DIFFICULTY difficulty) { return SystemConfig::HolidayMissionReward[static_cast<size_t>(difficulty)]; }

@@ -8,7 +8,8 @@ std::string CategoryPlate::DisplayName(GameUtility::CATEGORY category) {
 }
 
 std::string CategoryPlate::IconName(GameUtility::CATEGORY category) {
-    return "cat_" + Strings::ToLower(NameOf(category));
+    const std::string_view name = NameOf(category);
+    return name.empty() ? "" : "cat_" + Strings::ToLower(name);
 }
 
 void CategoryPlate::ShowCategory(GameUtility::CATEGORY category) {

@@ -13,7 +13,7 @@ public:
 
     // "Animals"
     static std::string DisplayName(GameUtility::CATEGORY category);
-    // "cat_animals"
+    // "cat_animals"; empty for no category.
     static std::string IconName(GameUtility::CATEGORY category);
 
     void ShowCategory(GameUtility::CATEGORY category);
