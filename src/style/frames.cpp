@@ -7,8 +7,20 @@ constexpr float kDialogPadding = 0.6f;
 constexpr float kDialogHeaderHeight = 1.7f;
 constexpr float kBarLine = -0.98f;
 constexpr float kBarMargin = 0.38f;
+constexpr float kTitleRoom = 4.6f;
+
+// The right end of the room on the bar between its button and its coin counter.
+float CoinCounterEdge(Rect frame) { return frame.Width() / 2 - kBarMargin - kCoinPlateSize.x; }
 
 }  // namespace
+
+float TopBarTitleRoom(Rect frame) {
+    const Rect design = Rect::Around({}, Camera::kDesignSize);
+    const float gap = CoinCounterEdge(design) - kTitleRoom / 2;
+    // A window too narrow for the design's width shows a taller view, and so everything smaller.
+    const float scale = frame.Height() / design.Height();
+    return std::min(kTitleRoom, 2 * (CoinCounterEdge(frame) - gap * scale));
+}
 
 SceneObject& AddAnchor(SceneObject& parent, Vec2 point, Vec2 offset) {
     return parent.AddChild("anchor").Add<Anchor>(point, offset).Object();
@@ -46,7 +58,7 @@ TopBar AddTopBar(SceneObject& parent, TopBarSpec recipe) {
     SceneObject& root = AddAnchor(parent, Pivot::Top).AddChild("topBar");
     TopBar bar{
         .root = root,
-        .title = AddLabel(root, std::move(recipe.title), {0, kBarLine}, Title().Sized(0.6f).Light().Fitted(4.6f)),
+        .title = AddLabel(root, std::move(recipe.title), {0, kBarLine}, Title().Sized(0.6f).Light().Fitted(kTitleRoom)),
         .coinSlot = root.AddChild("coinSlot", {0, kBarLine})};
     if (!recipe.icon.empty())
         bar.button =
@@ -56,7 +68,7 @@ TopBar AddTopBar(SceneObject& parent, TopBarSpec recipe) {
     root.Add<FrameLayout>([button = bar.button, coinSlot = Handle(bar.coinSlot)](Rect frame) {
         const float edge = frame.Width() / 2 - kBarMargin;
         if (button) button->SetLocalX(button->plate->Size().x / 2 - edge);
-        coinSlot->SetLocalX(edge - kCoinPlateSize.x / 2);
+        coinSlot->SetLocalX(CoinCounterEdge(frame) + kCoinPlateSize.x / 2);
     });
     return bar;
 }

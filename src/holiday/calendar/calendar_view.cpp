@@ -1,8 +1,7 @@
-#include <fmt/format.h>
-
 #include "data/system_config.h"
 #include "engine/base/strings.h"
 #include "engine/scene/templates.h"
+#include "holiday/calendar/bonus_bubble.h"
 #include "holiday/calendar/holiday_calendar_scene_handler.h"
 #include "holiday/holiday_views.h"
 #include "holiday/missions/mission_days.h"
@@ -35,16 +34,12 @@ void AddBonusMarker(RewardProgressBar& bar, float x, MonthlyBonus bonus, int ran
     AddIcon(root, "icon_done", {0, 0.72f}, 0.55f);
     AddLabel(root, std::to_string(bonus.days), {0, -0.58f}, Heading().Sized(kSmallestText).Light());
 
-    SceneObject& marker = root.AddChild("unpaid", {0, 0.76f});
-    AddSprite(marker, "hm_bonus_pin", {0, -0.07f});
-    SceneObject& row = AddRow(marker, {}, 0.03f, 1.2f);
-    Sprite& coins = AddIcon(row, fmt::format("coin_{}", std::clamp(rank, 1, 4)), {}, 0.48f);
-    AddLabel(row, std::to_string(bonus.coins), {}, Heading().Sized(0.38f));
+    const BonusBubble bubble = AddBonusBubble(root, {0, 0.76f}, rank, bonus.coins);
 
     bar.bonusPoints.push_back(bonus.days);
     bar.bonusItemAmount.push_back(bonus.coins);
-    bar.bonusItemObjects.emplace_back(coins.Object());
-    bar.bonusPointObjects.emplace_back(marker);
+    bar.bonusItemObjects.emplace_back(bubble.coins.Object());
+    bar.bonusPointObjects.emplace_back(bubble.root);
 }
 
 void AddRewardBar(Handler& handler, float y) {

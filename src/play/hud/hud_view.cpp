@@ -113,6 +113,12 @@ TopBar& AddPlayTopBar(SceneObject& parent, Action onPause, Action onStore) {
     auto& bar = frame.root.Add<TopBar>();
     bar.slide = frame.root.Add<Slide>(Slide::Axis::Y, 0.f, 1.8f);
     bar.levelInfoLabel = frame.title;
+    // Long titles, such as a bonus level's, shrink in narrow windows to stay clear of the coin counter.
+    frame.title.Object().Add<FrameLayout>([title = bar.levelInfoLabel](Rect view) {
+        TextStyle type = title->Style();
+        type.fitWithin.x = style::TopBarTitleRoom(view);
+        title->SetStyle(type);
+    });
     bar.upperUiBg = style::AddSprite(frame.root, "UI_topbar", {0, -0.9f, 1}, {100, 1.8f});
     bar.pauseBtnBg = frame.button->plate;
     bar.coinCounter = AddCoinCounter(frame.coinSlot, {}, std::move(onStore));

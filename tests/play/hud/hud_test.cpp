@@ -9,6 +9,7 @@
 #include "play/marking/marking_view.h"
 #include "play/pop/in_game_ui_view.h"
 #include "style/frames.h"
+#include "ui/coins/coin_counter.h"
 
 using GameUtility::MODE;
 
@@ -156,6 +157,29 @@ TEST_F(Hud, ButtonsLieBetweenBoardAndBannerAndReportThatPlaceWhileOut) {
         hud.SetButtonOut();
         EXPECT_NEAR(hud.HintButtonPosition().y, resting.Center().y, 1e-3);
     }
+}
+
+TEST_F(Hud, ATitleComesNoNearerTheCoinsOnScreenThanALongOneAtTheDesignSize) {
+    const TopBar& bar = *Pop().topBar;
+    const auto measure = [&](Point window, const std::string& title) {
+        Display::Resize(window.x, window.y);
+        bar.levelInfoLabel->SetText(title);
+        test::RunFrames(2);
+        const Camera& camera = *Camera::Of(bar);
+        float coins = camera.View().max.x;
+        for (const Sprite* sprite : bar.coinCounter->Object().GetAllInChildren<Sprite>())
+            coins = std::min(coins, sprite->WorldBounds().min.x);
+        const float end = bar.levelInfoLabel->WorldBounds().max.x;
+        return std::pair(camera.WorldToScreen(Vec3(coins, 0, 0)).x - camera.WorldToScreen(Vec3(end, 0, 0)).x,
+                         bar.levelInfoLabel->RenderedHeight());
+    };
+    // It fills the room that the bar gives a title.
+    const float designGap = measure({540, 960}, "The longest title of them all").first;
+    for (const std::string title : {"Bonus Challenge", "SNOWFALL-12", "The longest title of them all"})
+        for (const Point window : {Point(412, 960), {450, 1050}, {540, 960}, {720, 960}, {1600, 900}})
+            EXPECT_GE(measure(window, title).first, designGap - 0.1f) << title << " " << window.x;
+    // One that fits keeps its size.
+    EXPECT_EQ(measure({412, 960}, "MEADOW-5").second, measure({540, 960}, "MEADOW-5").second);
 }
 
 }  // namespace
