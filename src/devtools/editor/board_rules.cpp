@@ -62,9 +62,8 @@ std::optional<std::string> FindLayoutFault(const Data::Level& level, bool mustBe
     if (level.size < kSmallestSize || level.size > kLargestSize)
         return "The size must be from " + std::to_string(kSmallestSize) + " to " + std::to_string(kLargestSize);
     const std::vector<Data::Keyword> words = AllWords(level);
-    std::vector<std::string> texts;
-    for (const Data::Keyword& word : words) texts.push_back(word.text);
-    if (auto fault = FindLetterFault(texts)) return fault;
+    for (const Data::Keyword& word : words)
+        if (auto fault = FindLetterFault(word.text)) return fault;
     if (const auto unfit = FindUnfitLetter(level.board)) return "The board holds \"" + *unfit + "\", which no cell can";
     const int rows = mustBeSquare ? level.size : std::clamp(level.Rows(), 1, kMostRows);
     if (std::ssize(level.board) != rows * level.size) return "The letters do not fit the board";

@@ -242,5 +242,7 @@ std::optional<Data::Level> LevelEditorManager::GetLevelData() {
     level.description = generator->description;
     level.vocaKeys = originalLevel.vocaKeys;
     level.areaInfos = originalLevel.areaInfos;
+    // What could not be opened again is not handed out to be saved.
+    if (!FitsBoard(level, mode)) return std::nullopt;
     return level;
 }

@@ -28,10 +28,11 @@ void Generator::Load(const Data::Level& level, GameUtility::MODE mode) {
 bool Generator::Generate() {
     const auto lists = {&_keywords, &_hiddenWords, &_extraWords};
     for (const auto* list : lists)
-        if (const auto fault = FindLetterFault(*list)) {
-            OnRefuseWord.Raise(*fault);
-            return false;
-        }
+        for (const std::string& word : *list)
+            if (const auto fault = FindLetterFault(word)) {
+                OnRefuseWord.Raise(*fault);
+                return false;
+            }
     std::vector<std::string> totalKeywords;
     for (auto* list : lists)
         for (std::string& word : *list) totalKeywords.push_back(word = Strings::ToUpper(word));

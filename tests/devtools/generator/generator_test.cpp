@@ -110,8 +110,7 @@ TEST_F(BoardGenerator, RefusesAWordWithALetterThatNoCellHoldsBeforePlacingAnythi
         generator._hiddenWords = c.hiddenWords;
         EXPECT_FALSE(generator.Generate()) << c.refused;
         EXPECT_TRUE(level.board.empty()) << c.refused;
-        EXPECT_THAT(refusals,
-                    testing::ElementsAre(testing::StartsWith("\"" + c.refused + "\" cannot lie one letter a cell")));
+        EXPECT_THAT(refusals, testing::ElementsAre(testing::StartsWith("\"" + c.refused + "\" holds \"")));
         EXPECT_EQ(generator._keywords, c.keywords) << c.refused;
     }
 
