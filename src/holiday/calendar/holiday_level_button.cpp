@@ -32,7 +32,7 @@ void HolidayLevelButton::Init(const HolidayCalendarCell& day, int index, bool is
     categoryIcon->SetActive(!icon.empty());
     clearRewardAmount->SetText(std::to_string(DailyMissions::RewardOf(difficulty)));
 
-    if (!isPlayable && !isClear) return Withhold();
+    if (!isPlayable && !isClear && !day.IsClear()) return Withhold();
     if (isClear || day.IsClear()) {
         Show(Face::Cleared);
         // Shown as won, but there is no board to play it again on.

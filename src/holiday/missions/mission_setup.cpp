@@ -29,18 +29,24 @@ bool NeedsBoard(const Data::LevelRecord& record) {
     return !HasSoundBoard(record);
 }
 
+bool IsCategory(int category) { return category >= 0 && category < std::ssize(Root::Data().categories); }
+
 bool HasWordsToDraw(int category) {
-    const auto& categories = Root::Data().categories;
-    return category >= 0 && category < std::ssize(categories) && !categories[category].keywords.empty();
+    return IsCategory(category) && !Root::Data().categories[category].keywords.empty();
+}
+
+// A level file may come without categories, or with none that has words.
+bool CanDrawCategory() {
+    return std::ranges::any_of(Root::Data().categories,
+                               [](const auto& category) { return !category.keywords.empty(); });
 }
 
 }  // namespace
 
 void CheckAndGenerateCategory(Data::Level& level) {
     Data::LevelRecord& record = level.record();
-    const int count = std::ssize(Root::Data().categories);
-    if (count > 0 && (record.category < 0 || record.category >= count)) {
-        record.category = Random::Range(0, count);
+    if (!IsCategory(record.category) && CanDrawCategory()) {
+        record.category = Random::Range(0, static_cast<int>(std::ssize(Root::Data().categories)));
         // Words of the lost category would not match the new one's name.
         record.keywords.reset();
         level.SaveContext();
@@ -54,7 +60,9 @@ bool CanBePlayed(const Data::Level& level) {
 
 bool HasMissionsToPlay(int month, int day) {
     const Data::Level* first = FindLevel(month, ConvertDayToStartLevelIndex(day));
-    return first && (!Root::Data().categories.empty() || HasSoundBoard(first->record()));
+    if (!first) return false;
+    // A category still to be drawn is drawn from the whole list.
+    return CanBePlayed(*first) || (!IsCategory(first->record().category) && CanDrawCategory());
 }
 
 bool CheckAndGenerateBoardAndKeyword(Data::Level& level, DIFFICULTY difficulty) {
