@@ -57,7 +57,7 @@ struct TopBar {
 TopBar AddTopBar(SceneObject& parent, TopBarSpec recipe);
 
 // The width that a bar's title may fill in that frame: what it has at the design's size, less what keeps it as far from
-// the coin counter on screen as there.
+// the coin counter on screen as in a window of the design's shape and the same height.
 float TopBarTitleRoom(Rect frame);
 
 }  // namespace style
