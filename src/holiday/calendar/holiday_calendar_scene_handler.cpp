@@ -136,7 +136,8 @@ void HolidayCalendarSceneHandler::SetHolidayLevelButtons() {
             button->Lock();
         else if (!button->IsClear() && button->IsPlayable() && !std::exchange(isAnyPulsing, true))
             button->AnimateScaleUpDown();
-        isPreviousClear = button->IsClear();
+        // A stamped day's missions that the level file lacks count as won, as they are shown.
+        isPreviousClear = button->IsClear() || (selectedCell->IsClear() && !button->IsPlayable());
     }
 }
 
