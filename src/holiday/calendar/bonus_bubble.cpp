@@ -16,6 +16,9 @@ constexpr float kPinY = -0.07f;
 // Of the pin's height, the rounded body on top and the radius of its corners; the tip hangs below the body.
 constexpr float kBodyShare = 52 / 64.f;
 constexpr float kCornerShare = 18 / 64.f;
+// A widened body reaches this far over the tip, to hide the soft lower edge of the pin's own body that the tip's
+// picture still holds.
+constexpr float kOverTip = 0.02f;
 
 }  // namespace
 
@@ -30,12 +33,10 @@ BonusBubble AddBonusBubble(SceneObject& parent, Place at, int rank, int coins) {
     // meet edge to edge and fade as one.
     const float width = row.Get<Row>()->Arrange() + 2 * kMargin;
     if (width > pin.Size().x) {
-        const float height = pin.Size().y;
-        const float bodyY = kPinY + height * (1 - kBodyShare) / 2;
+        const float height = pin.Size().y, bodyHeight = height * kBodyShare + kOverTip;
+        const float bodyY = kPinY + (height - bodyHeight) / 2;
         pin.visiblePart = {{0, 0}, {1, 1 - kBodyShare}};
-        AddPlate(root, {0, bodyY}, {width, height * kBodyShare}, kPaper, height * kCornerShare)
-            .Object()
-            .SetSiblingIndex(1);
+        AddPlate(root, {0, bodyY}, {width, bodyHeight}, kPaper, height * kCornerShare).Object().SetSiblingIndex(1);
     }
     return {root, pile, amount};
 }
