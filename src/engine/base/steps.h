@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 // What the frame loop asks of the engine's other parts. Each function is defined beside the part that it names.
 namespace engine {
@@ -24,7 +26,8 @@ void UnloadUnusedFonts();
 // The folder exists, and no other game is using it.
 void OpenPrefs(const std::filesystem::path& dataFolder);
 void CommitPrefsIfDue();
-void ClosePrefs();
+// Saves what is left, waiting a moment for another program's lock. Gives the reason when it could not be saved.
+std::optional<std::string> ClosePrefs();
 
 // Advances the transfers and calls back those that have finished.
 void PumpTransfers();

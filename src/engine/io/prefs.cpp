@@ -53,17 +53,31 @@ void Set(std::string_view key, Prefs::Value value) {
     });
 }
 
-// Gives the reason when saving begins to fail. The changes stay for the next attempt.
-std::optional<std::string> Commit(Store& store) {
+struct Failure {
+    std::string reason;
+    bool isNew;
+};
+
+// The changes stay for the next attempt when it fails.
+std::optional<Failure> Commit(Store& store, engine::PrefsFile::Patience patience) {
     if (!store.file || store.unsaved.IsEmpty() || store.openBatches > 0) return std::nullopt;
     try {
-        store.file->Commit(store.unsaved);
+        store.file->Commit(store.unsaved, patience);
         store.unsaved = {};
         store.isFailing = false;
+        return std::nullopt;
     } catch (const Sqlite::Error& error) {
-        if (!std::exchange(store.isFailing, true)) return error.what();
+        return Failure{error.what(), !std::exchange(store.isFailing, true)};
     }
-    return std::nullopt;
+}
+
+// Reports the first failure of a run of them.
+std::optional<std::string> Save(engine::PrefsFile::Patience patience) {
+    const auto failure = WithStore([&](Store& store) { return Commit(store, patience); });
+    // Logged outside the lock: the console's listeners read preferences.
+    if (failure && failure->isNew)
+        Console::Error(fmt::format("Cannot save the game: {}. It will be tried again.", failure->reason));
+    return failure ? std::optional(failure->reason) : std::nullopt;
 }
 
 }  // namespace
@@ -111,11 +125,7 @@ void Prefs::DeleteAll() {
     });
 }
 
-void Prefs::Save() {
-    // Logged outside the lock: the console's listeners read preferences.
-    if (const auto failure = WithStore(Commit))
-        Console::Error(fmt::format("Cannot save the game: {}. It will be tried again.", *failure));
-}
+void Prefs::Save() { ::Save(engine::PrefsFile::Patience::FailsOnLocks); }
 
 Prefs::Batch::Batch() {
     WithStore([](Store& store) { ++store.openBatches; });
@@ -149,11 +159,12 @@ void engine::CommitPrefsIfDue() {
     if (isDue) Prefs::Save();
 }
 
-void engine::ClosePrefs() {
-    Prefs::Save();
-    const bool isLost = WithStore([](Store& store) {
-        store.file.reset();
-        return store.isFailing;
-    });
-    if (isLost) Console::Error("The latest progress could not be saved.");
+std::optional<std::string> engine::ClosePrefs() {
+    using enum PrefsFile::Patience;
+    // A failed save drops its connection, so the second try meets the disk afresh.
+    auto failure = ::Save(WaitsForLocks);
+    if (failure) failure = ::Save(FailsOnLocks);
+    WithStore([](Store& store) { store.file.reset(); });
+    if (failure) Console::Error("The latest progress could not be saved.");
+    return failure;
 }

@@ -39,9 +39,12 @@ PrefsFile::Values ReadValues(Database database) {
     return values;
 }
 
-PrefsFile::Values ReadOrSetAside(const fs::path& file, Database::Mode mode) {
+// Long enough for another program's transaction to end, short enough to wait through at the start and the close.
+constexpr std::chrono::seconds kLockWait{3};
+
+PrefsFile::Values ReadOrSetAside(const fs::path& file) {
     try {
-        return ReadValues(Database(file, mode));
+        return ReadValues(Database(file, Database::Mode::Read, kLockWait));
     } catch (const Sqlite::Error& error) {
         if (!error.IsDamage()) throw;
         Console::Error(fmt::format("The saved game is damaged ({}). It is kept as {}, and a new one begins.",
@@ -50,18 +53,29 @@ PrefsFile::Values ReadOrSetAside(const fs::path& file, Database::Mode mode) {
     }
 }
 
+// A lock, or the journal of a transaction under way, means that another program is writing: the pages in the file
+// may be half old and half new.
+bool IsInUse(const fs::path& file, const Sqlite::Error& error) {
+    std::error_code noJournal;
+    return error.IsInUse() || fs::exists(Sqlite::JournalOf(file), noJournal);
+}
+
 PrefsFile::Values ReadFromAnyDisk(const fs::path& file) {
     try {
-        return ReadOrSetAside(file, Database::Mode::Read);
-    } catch (const Sqlite::Error&) {
+        return ReadOrSetAside(file);
+    } catch (const Sqlite::Error& error) {
+        if (IsInUse(file, error))
+            throw std::runtime_error(fmt::format("The saved game {} is in use by another program.", file.string()));
+        // A disk that takes no file beside the store, such as a read-only folder, can still be read without locks,
+        // as long as nothing waits in the log. What that read finds is never taken for damage: it sees no lock.
         std::error_code noLog;
         if (fs::file_size(Sqlite::LogOf(file), noLog) > 0 && !noLog) throw;
-        return ReadOrSetAside(file, Database::Mode::ReadAlone);
+        return ReadValues(Database(file, Database::Mode::ReadAlone));
     }
 }
 
-Database OpenForWriting(const fs::path& file) {
-    Database database(file, Database::Mode::Write);
+Database OpenForWriting(const fs::path& file, std::chrono::milliseconds lockWait) {
+    Database database(file, Database::Mode::Write, lockWait);
     database.Execute("PRAGMA secure_delete = ON");
     // What is stored is also held in memory, read once at start: the cache needs only the pages that a save changes.
     database.Execute("PRAGMA cache_size = -64");
@@ -73,9 +87,10 @@ Database OpenForWriting(const fs::path& file) {
 
 class PrefsFile::Writer {
 public:
-    explicit Writer(const fs::path& file) : database(OpenForWriting(file)) {}
+    Writer(const fs::path& file, std::chrono::milliseconds lockWait) : database(OpenForWriting(file, lockWait)) {}
 
-    void Write(const Changes& changes) {
+    void Write(const Changes& changes, std::chrono::milliseconds lockWait) {
+        database.WaitForLocks(lockWait);
         database.Execute("BEGIN IMMEDIATE");
         if (changes.deletesAll) database.Execute("DELETE FROM prefs");
         for (const auto& [key, value] : changes.values)
@@ -102,10 +117,11 @@ PrefsFile::Values PrefsFile::Load() {
     }
 }
 
-void PrefsFile::Commit(const Changes& changes) {
+void PrefsFile::Commit(const Changes& changes, Patience patience) {
+    const auto lockWait = patience == Patience::WaitsForLocks ? kLockWait : std::chrono::seconds(0);
     try {
-        if (!writer) writer = std::make_unique<Writer>(file);
-        writer->Write(changes);
+        if (!writer) writer = std::make_unique<Writer>(file, lockWait);
+        writer->Write(changes, lockWait);
     } catch (const Sqlite::Error&) {
         // Closing rolls the transaction back, and the next attempt sees the disk afresh.
         writer.reset();

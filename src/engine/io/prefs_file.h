@@ -22,14 +22,18 @@ public:
         std::map<std::string, std::optional<Prefs::Value>> values;
     };
 
+    // A save during play fails at once on a lock, and is tried again soon; the last one of a run waits a moment.
+    enum class Patience { FailsOnLocks, WaitsForLocks };
+
     explicit PrefsFile(const std::filesystem::path& folder);
     ~PrefsFile();
 
-    // A damaged file is set aside. Throws std::runtime_error for one that cannot be read, since playing on would save
-    // a new player over it.
+    // A damaged file is set aside. Throws std::runtime_error, with one line for the player, for one that cannot be
+    // read or that another program still holds after a moment's wait, since playing on would save a new player over
+    // it.
     Values Load();
     // All or nothing. Throws Sqlite::Error.
-    void Commit(const Changes& changes);
+    void Commit(const Changes& changes, Patience patience = Patience::FailsOnLocks);
 
 private:
     class Writer;

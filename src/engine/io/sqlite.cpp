@@ -25,6 +25,7 @@ int Bind(sqlite3_stmt* statement, int index, const Value& value) {
 }  // namespace
 
 bool Error::IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+bool Error::IsInUse() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 
 Statement::Statement(sqlite3_stmt* prepared) : handle(prepared, sqlite3_finalize) {}
 
@@ -51,18 +52,24 @@ Value Statement::Column(int index) const {
     return bytes ? std::string(bytes, sqlite3_column_bytes(handle.get(), index)) : std::string();
 }
 
-Database::Database(const fs::path& file, Mode mode) : handle(nullptr, sqlite3_close_v2) {
+Database::Database(const fs::path& file, Mode mode, std::chrono::milliseconds lockWait)
+    : handle(nullptr, sqlite3_close_v2) {
     const std::string uri = "file:" + Http::EscapeData(file.string()) + (mode == Mode::ReadAlone ? "?immutable=1" : "");
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (mode == Mode::Write ? SQLITE_OPEN_CREATE : 0);
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
     handle.reset(opened);
     Check(code, opened);
+    WaitForLocks(lockWait);
 
     if (mode == Mode::Write)
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     else
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::WaitForLocks(std::chrono::milliseconds longest) {
+    sqlite3_busy_timeout(handle.get(), static_cast<int>(longest.count()));
 }
 
 void Database::Execute(const char* sql) {
@@ -81,6 +88,7 @@ void Database::CheckIntegrity() {
 }
 
 fs::path LogOf(const fs::path& file) { return file.string() + "-wal"; }
+fs::path JournalOf(const fs::path& file) { return file.string() + "-journal"; }
 
 fs::path SetAside(const fs::path& file) {
     const auto aside = Files::SetAside(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@ struct Error : std::runtime_error {
 
     // The file is no database, is torn, or lacks the expected tables; trying again will not help.
     bool IsDamage() const;
+    // Another connection holds a lock that the call needed.
+    bool IsInUse() const;
 
     int code;
 };
@@ -52,7 +55,11 @@ public:
         ReadAlone,
     };
 
-    Database(const std::filesystem::path& file, Mode mode);
+    // Waits that long for another connection's lock, opening too.
+    Database(const std::filesystem::path& file, Mode mode, std::chrono::milliseconds lockWait = {});
+
+    // How long a later call waits for another connection's lock before it fails as in use.
+    void WaitForLocks(std::chrono::milliseconds longest);
 
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
@@ -64,6 +71,8 @@ private:
 };
 
 std::filesystem::path LogOf(const std::filesystem::path& file);
+// Where a connection that writes without a log keeps what its transaction overwrote.
+std::filesystem::path JournalOf(const std::filesystem::path& file);
 // Renames a damaged database and its log, and gives the new name. Throws when it cannot be moved.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 

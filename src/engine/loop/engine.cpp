@@ -110,9 +110,11 @@ Engine::Engine(EngineOptions options) {
 Engine::~Engine() {
     RunGuarded([] { Application::ReportPause(true); });
     Application::quitting.Raise();
-    for (const auto step : {Lifecycle::SendQuit, Tree::DestroyAll, KillAllTweens, StopAllRoutines, AbortAllTransfers,
-                            DropPostedActions, ClosePrefs, StopAudio, StopRenderer})
+    for (const auto step :
+         {Lifecycle::SendQuit, Tree::DestroyAll, KillAllTweens, StopAllRoutines, AbortAllTransfers, DropPostedActions})
         RunGuarded(step);
+    RunGuarded([] { ClosePrefs(); });
+    for (const auto step : {StopAudio, StopRenderer}) RunGuarded(step);
 }
 
 void Engine::AddStartHook(StartPhase phase, Action hook) { state->hooks[phase].push_back(std::move(hook)); }
