@@ -36,6 +36,49 @@ private:
     rlimit usual;
 };
 
+// Another program in the middle of a transaction on the store. It lets go on rolling back, or when it ends.
+class OtherProgram {
+public:
+    enum Journal {
+        // How the game keeps the store: readers go on seeing the last commit.
+        Log,
+        // Writes the changed pages into the file before the commit, and holds the file against all others until then.
+        Rollback,
+    };
+
+    OtherProgram(const std::filesystem::path& file, Journal journal) : database(file, Sqlite::Database::Mode::Read) {
+        if (journal == Rollback) database.Execute("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1");
+        database.Execute("BEGIN EXCLUSIVE; UPDATE prefs SET value = randomblob(1000)");
+    }
+    ~OtherProgram() {
+        if (letGo.joinable()) letGo.join();
+        if (!hasLetGo) RollBack();
+    }
+
+    void RollBack() {
+        database.Execute("ROLLBACK");
+        hasLetGo = true;
+    }
+    void RollBackAfter(std::chrono::milliseconds wait) {
+        letGo = std::jthread([this, wait] {
+            std::this_thread::sleep_for(wait);
+            RollBack();
+        });
+    }
+
+private:
+    Sqlite::Database database;
+    bool hasLetGo = false;
+    std::jthread letGo;
+};
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 TEST(Prefs, ValuesKeepTheirKindAcrossARestart) {
     const std::string awkward("12'; DROP TABLE prefs;\0é", 25);
     Prefs::SetInt("int", -7);
@@ -130,6 +173,53 @@ TEST(Prefs, EachDamagedStoreIsSetAsideUntouched) {
     }
     for (const auto& c : cases) EXPECT_TRUE(Files::Read(StoreFile().string() + c.keptAs) == c.content) << c.keptAs;
     EXPECT_EQ(test::Logged("The saved game is damaged"), 3);
+}
+
+TEST(Prefs, ASaveThatAnotherProgramIsWritingIsInUseAndNeverTakenForDamage) {
+    Values cleared;
+    for (int level = 1; level <= 300; ++level) cleared["level" + std::to_string(level)] = std::string(100, 'x');
+    for (const auto& [key, value] : cleared) Prefs::SetString(key, std::get<std::string>(value));
+    engine::ClosePrefs();
+    const auto sound = Files::Read(StoreFile());
+    {
+        const OtherProgram other(StoreFile(), OtherProgram::Rollback);
+        ASSERT_NE(Files::Read(StoreFile()), sound) << "the other program's pages have not reached the file";
+        const auto files = FilesIn(Application::DataFolder());
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([] { Open(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is in use by another program")));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(FilesIn(Application::DataFolder()), files);
+    }
+    EXPECT_EQ(test::Logged("damaged"), 0);
+
+    OtherProgram briefly(StoreFile(), OtherProgram::Rollback);
+    briefly.RollBackAfter(std::chrono::milliseconds(500));
+    Open();
+    EXPECT_EQ(OnDisk(), cleared);
+    EXPECT_EQ(Prefs::Keys().size(), cleared.size());
+}
+
+TEST(Prefs, TheLastSaveWaitsAMomentForAnotherProgramsLock) {
+    Prefs::SetInt("coins", 100);
+    Prefs::Save();
+    Prefs::SetInt("coins", 150);
+    {
+        OtherProgram other(StoreFile(), OtherProgram::Log);
+        other.RollBackAfter(std::chrono::milliseconds(500));
+        EXPECT_EQ(engine::ClosePrefs(), std::nullopt);
+    }
+    EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
+
+    Open();
+    Prefs::SetInt("coins", 200);
+    {
+        const OtherProgram other(StoreFile(), OtherProgram::Log);
+        EXPECT_EQ(engine::ClosePrefs(), "database is locked");
+    }
+    EXPECT_EQ(test::Logged("The latest progress could not be saved."), 1);
+    EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
 }
 
 TEST(Prefs, AFullDiskLosesNothingAndIsReportedOnce) {

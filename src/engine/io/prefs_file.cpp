@@ -57,7 +57,7 @@ PrefsFile::Values ReadOrSetAside(const fs::path& file) {
 // may be half old and half new.
 bool IsInUse(const fs::path& file, const Sqlite::Error& error) {
     std::error_code noJournal;
-    return error.IsInUse() || fs::exists(Sqlite::JournalOf(file), noJournal);
+    return error.IsInUse() || (fs::file_size(Sqlite::JournalOf(file), noJournal) > 0 && !noJournal);
 }
 
 PrefsFile::Values ReadFromAnyDisk(const fs::path& file) {
