@@ -5,13 +5,14 @@
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
 #include "started_game.h"
+#include "support/failing_disk.h"
 #include "support/loopback_server.h"
 #include "support/test_engine.h"
 
 namespace {
 
 using AnalyticsHelper::LogEvent;
-using test::LoopbackServer;
+using test::FailingDisk, test::LoopbackServer;
 using testing::_, testing::Each, testing::Field, testing::IsSupersetOf, testing::Pair;
 
 class EventLog : public testing::Test {
@@ -42,6 +43,9 @@ protected:
     }
     bool QueueEmpties() {
         return test::RunUntil([&] { return Queue().Count() == 0; }, 30);
+    }
+    bool IsSetAside() const {
+        return std::filesystem::exists(AnalyticsSkellanSender::LogDatabasePath().string() + ".damaged");
     }
 
     LoopbackServer server;
@@ -198,6 +202,47 @@ TEST_F(EventLog, ADamagedFileIsSetAside) {
     LogEvent("after");
     ASSERT_TRUE(QueueEmpties());
     EXPECT_EQ(Uploads("after").size(), 1u);
+    EXPECT_TRUE(IsSetAside());
+}
+
+// Faults other than damage may pass by the next start, which must find the rows that wait.
+class EventLogOnAFailingDisk : public EventLog {
+protected:
+    EventLogOnAFailingDisk() {
+        Queue().Save({"waiting", Clock::UtcNow(), "waiting", {{"event", "waiting"}}, LogState::PENDING, 0});
+        queue.reset();
+    }
+
+    std::vector<std::string> WaitingInTheFile() {
+        std::vector<std::string> names;
+        for (const LogSchema& row : Queue().Waiting(100)) names.push_back(row.EventName);
+        return names;
+    }
+};
+
+TEST_F(EventLogOnAFailingDisk, AnOpenThatFailsOnceTakesTheFileOnTheSecondTry) {
+    const FailingDisk disk(AnalyticsSkellanSender::LogDatabasePath(), 1, FailingDisk::Fault::Once);
+    test::StartUp();
+    LogEvent("during");
+    ASSERT_EQ(disk.Failures(), 1);
+    ASSERT_TRUE(QueueEmpties());
+    EXPECT_EQ(Uploads("waiting").size(), 1u);
+    EXPECT_EQ(Uploads("during").size(), 1u);
+    EXPECT_FALSE(IsSetAside());
+}
+
+TEST_F(EventLogOnAFailingDisk, WhileTheFileFailsTheRunKeepsItsRowsInMemoryAndLeavesTheFile) {
+    {
+        const FailingDisk disk(AnalyticsSkellanSender::LogDatabasePath(), 1, FailingDisk::Fault::Lasting);
+        test::StartUp();
+        LogEvent("during");
+        ASSERT_TRUE(test::RunUntil([&] { return !Uploads("during").empty(); }));
+        ASSERT_GE(disk.Failures(), 2);
+    }
+    EXPECT_EQ(test::Logged("The event queue is kept in memory"), 1);
+    EXPECT_FALSE(IsSetAside());
+    EXPECT_THAT(Uploads("waiting"), IsEmpty());
+    EXPECT_THAT(WaitingInTheFile(), ElementsAre("waiting"));
 }
 
 TEST_F(EventLog, InAConsentCountryNothingLeavesBeforeTheTermsAreAgreed) {

@@ -33,12 +33,8 @@ Sqlite::Database Open(const std::filesystem::path& file) {
     return database;
 }
 
-Sqlite::Database OpenOrReplace(const std::filesystem::path& file) {
-    try {
-        return Open(file);
-    } catch (const std::exception& failure) {
-        Debugger::Warning("The event queue cannot be opened and is set aside: {}", failure.what());
-    }
+Sqlite::Database Replace(const std::filesystem::path& file, std::string_view damage) {
+    Debugger::Warning("The event queue is damaged and is set aside: {}", damage);
     try {
         Sqlite::SetAside(file);
         return Open(file);
@@ -46,6 +42,26 @@ Sqlite::Database OpenOrReplace(const std::filesystem::path& file) {
         Debugger::Warning("The event queue is kept in memory: {}", failure.what());
     }
     return Open(":memory:");
+}
+
+// Only damage sets the file aside. Any other failure, such as a failed write, a full disk or a lock, may be gone by
+// the next start, which then sends the rows that wait in it.
+Sqlite::Database OpenOrReplace(const std::filesystem::path& file) {
+    constexpr int kTries = 2;
+    for (int tried = 1;; ++tried) {
+        try {
+            return Open(file);
+        } catch (const std::exception& failure) {
+            const auto* error = dynamic_cast<const Sqlite::Error*>(&failure);
+            if (error && error->IsDamage()) return Replace(file, failure.what());
+            if (tried == kTries) {
+                Debugger::Warning("The event queue is kept in memory, and its file is left for the next start: {}",
+                                  failure.what());
+                return Open(":memory:");
+            }
+            Debugger::Warning("The event queue cannot be opened and is tried once more: {}", failure.what());
+        }
+    }
 }
 
 std::string Serialize(const TextMap& fields) {

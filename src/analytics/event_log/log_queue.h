@@ -9,7 +9,8 @@
 // file fails them.
 class LogQueue {
 public:
-    // A file that cannot be opened is set aside; where no new one can be made, the rows last for this run only.
+    // A damaged file is set aside for a new one. A file that fails twice in another way is left as it is for a later
+    // run. Where there is no file to use, the rows last for this run only.
     explicit LogQueue(const std::filesystem::path& file);
 
     // A row of that id is replaced.

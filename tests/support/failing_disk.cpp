@@ -1,0 +1,141 @@
+#include "support/failing_disk.h"
+
+#include <sqlite3.h>
+
+#include <list>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace test {
+namespace {
+
+// A copy of a file's own methods, with the writes checked first. The file itself stays the one that its own file
+// system made, so that every other method is its own.
+struct Methods {
+    sqlite3_io_methods checked;
+    const sqlite3_io_methods* own;
+};
+
+const sqlite3_io_methods& Own(sqlite3_file* file) { return *reinterpret_cast<const Methods*>(file->pMethods)->own; }
+
+// Connections may outlive the disk, and every thread writes through it: the state is the process's.
+struct State {
+    std::mutex mutex;
+    sqlite3_vfs vfs{};
+    sqlite3_vfs* own = nullptr;
+    std::list<Methods> methods;
+    bool failing = false;
+    std::string database;
+    // The open files of that database.
+    std::set<sqlite3_file*> files;
+    int nth = 0;
+    FailingDisk::Fault fault = FailingDisk::Fault::Once;
+    int writes = 0;
+    int failures = 0;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+bool Fails(sqlite3_file* file) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    if (!state.failing || !state.files.contains(file)) return false;
+    const int write = ++state.writes;
+    const bool fails = write == state.nth || (state.fault == FailingDisk::Fault::Lasting && write > state.nth);
+    state.failures += fails;
+    return fails;
+}
+
+int Close(sqlite3_file* file) {
+    {
+        State& state = TheState();
+        const std::scoped_lock lock(state.mutex);
+        state.files.erase(file);
+    }
+    return Own(file).xClose(file);
+}
+
+int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+    return Fails(file) ? SQLITE_IOERR_WRITE : Own(file).xWrite(file, data, size, offset);
+}
+
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+    return Fails(file) ? SQLITE_IOERR_TRUNCATE : Own(file).xTruncate(file, size);
+}
+
+int MapIndex(sqlite3_file* file, int region, int size, int grows, void volatile** mapped) {
+    if (grows && Fails(file)) {
+        *mapped = nullptr;
+        return SQLITE_IOERR_SHMSIZE;
+    }
+    return Own(file).xShmMap(file, region, size, grows, mapped);
+}
+
+const sqlite3_io_methods* Checked(const sqlite3_io_methods* own) {
+    State& state = TheState();
+    for (const Methods& known : state.methods)
+        if (known.own == own) return &known.checked;
+    Methods& added = state.methods.emplace_back(Methods{*own, own});
+    added.checked.xClose = Close;
+    added.checked.xWrite = Write;
+    added.checked.xTruncate = Truncate;
+    if (own->iVersion >= 2) added.checked.xShmMap = MapIndex;
+    return &added.checked;
+}
+
+int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    State& state = TheState();
+    const int code = state.own->xOpen(state.own, name, file, flags, outFlags);
+    const std::scoped_lock lock(state.mutex);
+    if (code == SQLITE_OK && file->pMethods && name && std::string_view(name).starts_with(state.database)) {
+        file->pMethods = Checked(file->pMethods);
+        state.files.insert(file);
+    }
+    return code;
+}
+
+}  // namespace
+
+FailingDisk::FailingDisk(const std::filesystem::path& database, int nth, Fault fault) {
+    State& state = TheState();
+    {
+        const std::scoped_lock lock(state.mutex);
+        if (state.failing) throw std::logic_error("There is a failing disk already");
+        if (!state.own) {
+            state.own = sqlite3_vfs_find(nullptr);
+            state.vfs = *state.own;
+            state.vfs.zName = "failing-disk";
+            state.vfs.xOpen = Open;
+        }
+        // SQLite names files by their real paths.
+        state.database = std::filesystem::weakly_canonical(database).string();
+        state.nth = nth;
+        state.fault = fault;
+        // Those of an earlier disk fail no more.
+        state.files.clear();
+        state.writes = state.failures = 0;
+        state.failing = true;
+    }
+    sqlite3_vfs_register(&state.vfs, 1);
+}
+
+FailingDisk::~FailingDisk() {
+    State& state = TheState();
+    sqlite3_vfs_unregister(&state.vfs);
+    const std::scoped_lock lock(state.mutex);
+    state.failing = false;
+}
+
+int FailingDisk::Failures() const {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    return state.failures;
+}
+
+}  // namespace test
