@@ -5,6 +5,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "engine/loop/application.h"
+#include "engine/loop/message_window.h"
 #include "engine/loop/window_input.h"
 #include "engine/scene/engine_scenes.h"
 #include "engine/scene/scene_object.h"
@@ -72,6 +73,12 @@ TEST(WindowWithoutEngine, SaysSoWhenThereIsNoDisplay) {
     EngineOptions options = test::DefaultOptions();
     options.isHeadless = false;
     EXPECT_THAT([&] { Engine engine(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
+}
+
+// The game then says why it stops on its standard error alone, and ends.
+TEST(MessageWindowWithoutEngine, GivesUpAtOnceWhereThereIsNoDisplay) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    EXPECT_FALSE(engine::ShowMessageWindow("Glyphwood", "The game cannot start."));
 }
 
 // What the pointer does once the window is back: `^` and `v` are the button as the display has it in a frame, `r` is a

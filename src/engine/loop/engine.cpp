@@ -1,5 +1,7 @@
 #include "engine/loop/engine.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "engine/loop/application.h"
 #include "engine/loop/application_state.h"
 #include "engine/loop/folders.h"
+#include "engine/loop/message_window.h"
 #include "engine/loop/window.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_loading.h"
@@ -68,7 +71,7 @@ void AddResourceFolders(const EngineOptions& options) {
 }  // namespace
 
 struct Engine::State {
-    explicit State(const std::filesystem::path& dataFolder) : lock(dataFolder) {}
+    explicit State(const EngineOptions& options) : lock(options.dataFolder), title(options.title) {}
 
     void RunHooks(StartPhase phase) {
         // By index, because a hook may add another.
@@ -78,6 +81,7 @@ struct Engine::State {
     bool IsMinimised() const { return window && window->IsMinimised(); }
 
     DataFolderLock lock;
+    std::string title;
     std::optional<Window> window;
     std::map<StartPhase, std::vector<Action>> hooks;
     Pacer pacer;
@@ -86,7 +90,7 @@ struct Engine::State {
 
 Engine::Engine(EngineOptions options) {
     options.dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : absolute(options.dataFolder);
-    state = std::make_unique<State>(options.dataFolder);
+    state = std::make_unique<State>(options);
 
     AdoptMainThread();
     StartApplication(options);
@@ -113,8 +117,15 @@ Engine::~Engine() {
     for (const auto step :
          {Lifecycle::SendQuit, Tree::DestroyAll, KillAllTweens, StopAllRoutines, AbortAllTransfers, DropPostedActions})
         RunGuarded(step);
-    RunGuarded([] { ClosePrefs(); });
+    std::optional<std::string> unsaved;
+    RunGuarded([&] { unsaved = ClosePrefs(); });
     for (const auto step : {StopAudio, StopRenderer}) RunGuarded(step);
+    // A player who closed the window would not look at a terminal. The message comes once the window has gone, as
+    // the frozen picture of the game behind it would only look like the game had hung.
+    if (unsaved && state->window) {
+        state->window.reset();
+        ShowMessageWindow(state->title, fmt::format("The latest progress could not be saved: {}.", *unsaved));
+    }
 }
 
 void Engine::AddStartHook(StartPhase phase, Action hook) { state->hooks[phase].push_back(std::move(hook)); }

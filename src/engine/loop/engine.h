@@ -41,7 +41,8 @@ class Engine {
 public:
     // Throws std::runtime_error, with one line for the player, when there is no display or the data folder is in use.
     explicit Engine(EngineOptions options);
-    // Sends pause and quit, destroys the scene and saves the preferences.
+    // Sends pause and quit, destroys the scene and saves the preferences. With a window, when the last save failed,
+    // closes the window and tells the player in a message window.
     ~Engine();
 
     // Hooks of one phase run in the order of adding.
