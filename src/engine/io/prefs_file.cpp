@@ -1,8 +1,10 @@
 #include "engine/io/prefs_file.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 #include "engine/base/console.h"
@@ -74,6 +76,11 @@ PrefsFile::Values ReadFromAnyDisk(const fs::path& file) {
     }
 }
 
+// SQLite says only that it cannot open its log there.
+bool IsReadOnly(const fs::path& folder) {
+    return access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
+}
+
 Database OpenForWriting(const fs::path& file, std::chrono::milliseconds lockWait) {
     Database database(file, Database::Mode::Write, lockWait);
     database.Execute("PRAGMA secure_delete = ON");
@@ -122,9 +129,11 @@ void PrefsFile::Commit(const Changes& changes, Patience patience) {
     try {
         if (!writer) writer = std::make_unique<Writer>(file, lockWait);
         writer->Write(changes, lockWait);
-    } catch (const Sqlite::Error&) {
+    } catch (const Sqlite::Error& error) {
         // Closing rolls the transaction back, and the next attempt sees the disk afresh.
         writer.reset();
+        if (IsReadOnly(file.parent_path()))
+            throw Sqlite::Error(error.code, fmt::format("the folder {} is read-only", file.parent_path().string()));
         throw;
     }
 }

@@ -39,7 +39,8 @@ struct EngineOptions {
 // and the preference store's commit.
 class Engine {
 public:
-    // Throws std::runtime_error, with one line for the player, when there is no display or the data folder is in use.
+    // Throws std::runtime_error, with one line for the player, when there is no display, the data folder is in use or
+    // cannot be made, or the saved game cannot be read or is held by another program.
     explicit Engine(EngineOptions options);
     // Sends pause and quit, destroys the scene and saves the preferences. With a window, when the last save failed,
     // closes the window and tells the player in a message window.
