@@ -245,6 +245,17 @@ TEST_F(EventLogOnAFailingDisk, WhileTheFileFailsTheRunKeepsItsRowsInMemoryAndLea
     EXPECT_THAT(WaitingInTheFile(), ElementsAre("waiting"));
 }
 
+TEST_F(EventLogOnAFailingDisk, AReadThatTheDiskFailsLeavesTheFileWithItsRows) {
+    for (int nth = 1;; ++nth) {
+        const FailingDisk disk(AnalyticsSkellanSender::LogDatabasePath(), nth, FailingDisk::Fault::Once,
+                               FailingDisk::Failing::Reads);
+        const LogQueue opened(AnalyticsSkellanSender::LogDatabasePath());
+        if (disk.Failures() == 0) break;
+    }
+    EXPECT_FALSE(IsSetAside());
+    EXPECT_THAT(WaitingInTheFile(), ElementsAre("waiting"));
+}
+
 TEST_F(EventLog, InAConsentCountryNothingLeavesBeforeTheTermsAreAgreed) {
     device::Script::Always("system.locale", "de_DE");
     test::StartUp();

@@ -11,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs_file.h"
 #include "engine/loop/application.h"
+#include "support/failing_disk.h"
 #include "support/frames.h"
 
 namespace {
@@ -173,6 +174,28 @@ TEST(Prefs, EachDamagedStoreIsSetAsideUntouched) {
     }
     for (const auto& c : cases) EXPECT_TRUE(Files::Read(StoreFile().string() + c.keptAs) == c.content) << c.keptAs;
     EXPECT_EQ(test::Logged("The saved game is damaged"), 3);
+}
+
+TEST(Prefs, AReadThatTheDiskFailsNeverSetsASoundSaveAside) {
+    for (int level = 1; level <= 300; ++level) Prefs::SetString("level" + std::to_string(level), std::string(100, 'x'));
+    engine::ClosePrefs();
+    const auto sound = OnDisk();
+
+    using enum test::FailingDisk::Fault;
+    for (const auto fault : {Once, Lasting}) {
+        for (int nth = 1;; ++nth) {
+            const test::FailingDisk disk(StoreFile(), nth, fault, test::FailingDisk::Failing::Reads);
+            try {
+                Open();
+                EXPECT_EQ(Prefs::Keys().size(), sound.size()) << nth;
+            } catch (const std::runtime_error& refusal) {
+                EXPECT_EQ(fault, Lasting) << nth << ": " << refusal.what();
+            }
+            if (disk.Failures() == 0) break;
+        }
+    }
+    EXPECT_EQ(test::Logged("damaged"), 0);
+    EXPECT_EQ(OnDisk(), sound);
 }
 
 TEST(Prefs, ASaveThatAnotherProgramIsWritingIsInUseAndNeverTakenForDamage) {

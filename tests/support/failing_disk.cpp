@@ -12,8 +12,8 @@
 namespace test {
 namespace {
 
-// A copy of a file's own methods, with the writes checked first. The file itself stays the one that its own file
-// system made, so that every other method is its own.
+// A copy of a file's own methods, with the reads and writes checked first. The file itself stays the one that its own
+// file system made, so that every other method is its own.
 struct Methods {
     sqlite3_io_methods checked;
     const sqlite3_io_methods* own;
@@ -33,7 +33,8 @@ struct State {
     std::set<sqlite3_file*> files;
     int nth = 0;
     FailingDisk::Fault fault = FailingDisk::Fault::Once;
-    int writes = 0;
+    FailingDisk::Failing kind = FailingDisk::Failing::Writes;
+    int counted = 0;
     int failures = 0;
 };
 
@@ -42,12 +43,12 @@ State& TheState() {
     return state;
 }
 
-bool Fails(sqlite3_file* file) {
+bool Fails(sqlite3_file* file, FailingDisk::Failing kind) {
     State& state = TheState();
     const std::scoped_lock lock(state.mutex);
-    if (!state.failing || !state.files.contains(file)) return false;
-    const int write = ++state.writes;
-    const bool fails = write == state.nth || (state.fault == FailingDisk::Fault::Lasting && write > state.nth);
+    if (!state.failing || state.kind != kind || !state.files.contains(file)) return false;
+    const int nth = ++state.counted;
+    const bool fails = nth == state.nth || (state.fault == FailingDisk::Fault::Lasting && nth > state.nth);
     state.failures += fails;
     return fails;
 }
@@ -61,16 +62,22 @@ int Close(sqlite3_file* file) {
     return Own(file).xClose(file);
 }
 
+using enum FailingDisk::Failing;
+
+int Read(sqlite3_file* file, void* data, int size, sqlite3_int64 offset) {
+    return Fails(file, Reads) ? SQLITE_IOERR_READ : Own(file).xRead(file, data, size, offset);
+}
+
 int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
-    return Fails(file) ? SQLITE_IOERR_WRITE : Own(file).xWrite(file, data, size, offset);
+    return Fails(file, Writes) ? SQLITE_IOERR_WRITE : Own(file).xWrite(file, data, size, offset);
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-    return Fails(file) ? SQLITE_IOERR_TRUNCATE : Own(file).xTruncate(file, size);
+    return Fails(file, Writes) ? SQLITE_IOERR_TRUNCATE : Own(file).xTruncate(file, size);
 }
 
 int MapIndex(sqlite3_file* file, int region, int size, int grows, void volatile** mapped) {
-    if (grows && Fails(file)) {
+    if (grows && Fails(file, Writes)) {
         *mapped = nullptr;
         return SQLITE_IOERR_SHMSIZE;
     }
@@ -83,6 +90,7 @@ const sqlite3_io_methods* Checked(const sqlite3_io_methods* own) {
         if (known.own == own) return &known.checked;
     Methods& added = state.methods.emplace_back(Methods{*own, own});
     added.checked.xClose = Close;
+    added.checked.xRead = Read;
     added.checked.xWrite = Write;
     added.checked.xTruncate = Truncate;
     if (own->iVersion >= 2) added.checked.xShmMap = MapIndex;
@@ -102,7 +110,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
 
 }  // namespace
 
-FailingDisk::FailingDisk(const std::filesystem::path& database, int nth, Fault fault) {
+FailingDisk::FailingDisk(const std::filesystem::path& database, int nth, Fault fault, Failing failing) {
     State& state = TheState();
     {
         const std::scoped_lock lock(state.mutex);
@@ -117,9 +125,10 @@ FailingDisk::FailingDisk(const std::filesystem::path& database, int nth, Fault f
         state.database = std::filesystem::weakly_canonical(database).string();
         state.nth = nth;
         state.fault = fault;
+        state.kind = failing;
         // Those of an earlier disk fail no more.
         state.files.clear();
-        state.writes = state.failures = 0;
+        state.counted = state.failures = 0;
         state.failing = true;
     }
     sqlite3_vfs_register(&state.vfs, 1);

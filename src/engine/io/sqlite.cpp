@@ -84,7 +84,14 @@ Statement Database::Prepare(const char* sql) {
 
 void Database::CheckIntegrity() {
     Statement check = Prepare("PRAGMA integrity_check(1)");
-    if (!check.Step() || check.Column(0) != Value("ok")) throw Error(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+    if (check.Step() && check.Column(0) == Value("ok")) return;
+    // The check lists a page that the disk failed to give among the faults of the file, though the file may be sound.
+    const Value finding = check.Column(0);
+    const auto* text = std::get_if<std::string>(&finding);
+    const bool isUnread = text && (text->find("unable to get the page") != std::string::npos ||
+                                   text->find("failed to get page") != std::string::npos);
+    const int code = isUnread ? SQLITE_IOERR : SQLITE_CORRUPT;
+    throw Error(code, sqlite3_errstr(code));
 }
 
 fs::path LogOf(const fs::path& file) { return file.string() + "-wal"; }

@@ -63,7 +63,7 @@ public:
 
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
-    // Throws unless the file is sound.
+    // Throws unless the file is sound: as damaged, or with an I/O error where the disk failed to give a page.
     void CheckIntegrity();
 
 private:
