@@ -245,6 +245,21 @@ TEST(Prefs, TheLastSaveWaitsAMomentForAnotherProgramsLock) {
     EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
 }
 
+// A write that fails once at the close, as a disk may, costs nothing: the close tries the save again.
+TEST(Prefs, TheCloseTriesTheSaveOnceMore) {
+    Prefs::SetInt("coins", 100);
+    engine::ClosePrefs();
+    Open();
+    Prefs::SetInt("coins", 150);
+    {
+        const test::FailingDisk disk(StoreFile(), 1, test::FailingDisk::Fault::Once);
+        EXPECT_EQ(engine::ClosePrefs(), std::nullopt);
+        EXPECT_EQ(disk.Failures(), 1);
+    }
+    EXPECT_EQ(test::Logged("The latest progress could not be saved."), 0);
+    EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
+}
+
 TEST(Prefs, AFullDiskLosesNothingAndIsReportedOnce) {
     Prefs::SetInt("coins", 150);
     engine::ClosePrefs();
