@@ -44,22 +44,21 @@ Sqlite::Database Replace(const std::filesystem::path& file, std::string_view dam
     return Open(":memory:");
 }
 
+Sqlite::Database KeepInMemory(std::string_view reason) {
+    Debugger::Warning("The event queue is kept in memory, and its file is left for the next start: {}", reason);
+    return Open(":memory:");
+}
+
 // Only damage sets the file aside. Any other failure, such as a failed write, a full disk or a lock, may be gone by
 // the next start, which then sends the rows that wait in it.
 Sqlite::Database OpenOrReplace(const std::filesystem::path& file) {
-    constexpr int kTries = 2;
-    for (int tried = 1;; ++tried) {
+    for (int triesLeft = 1;; --triesLeft) {
         try {
             return Open(file);
-        } catch (const std::exception& failure) {
-            const auto* error = dynamic_cast<const Sqlite::Error*>(&failure);
-            if (error && error->IsDamage()) return Replace(file, failure.what());
-            if (tried == kTries) {
-                Debugger::Warning("The event queue is kept in memory, and its file is left for the next start: {}",
-                                  failure.what());
-                return Open(":memory:");
-            }
-            Debugger::Warning("The event queue cannot be opened and is tried once more: {}", failure.what());
+        } catch (const Sqlite::Error& error) {
+            if (error.IsDamage()) return Replace(file, error.what());
+            if (triesLeft == 0) return KeepInMemory(error.what());
+            Debugger::Warning("The event queue cannot be opened and is tried once more: {}", error.what());
         }
     }
 }

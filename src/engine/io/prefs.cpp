@@ -72,7 +72,7 @@ std::optional<Failure> Commit(Store& store, engine::PrefsFile::Patience patience
 }
 
 // Reports the first failure of a run of them.
-std::optional<std::string> Save(engine::PrefsFile::Patience patience) {
+std::optional<std::string> SaveWith(engine::PrefsFile::Patience patience) {
     const auto failure = WithStore([&](Store& store) { return Commit(store, patience); });
     // Logged outside the lock: the console's listeners read preferences.
     if (failure && failure->isNew)
@@ -125,7 +125,7 @@ void Prefs::DeleteAll() {
     });
 }
 
-void Prefs::Save() { ::Save(engine::PrefsFile::Patience::FailsOnLocks); }
+void Prefs::Save() { SaveWith(engine::PrefsFile::Patience::FailsOnLocks); }
 
 Prefs::Batch::Batch() {
     WithStore([](Store& store) { ++store.openBatches; });
@@ -162,8 +162,8 @@ void engine::CommitPrefsIfDue() {
 std::optional<std::string> engine::ClosePrefs() {
     using enum PrefsFile::Patience;
     // A failed save drops its connection, so the second try meets the disk afresh.
-    auto failure = ::Save(WaitsForLocks);
-    if (failure) failure = ::Save(FailsOnLocks);
+    auto failure = SaveWith(WaitsForLocks);
+    if (failure) failure = SaveWith(FailsOnLocks);
     WithStore([](Store& store) { store.file.reset(); });
     if (failure) Console::Error("The latest progress could not be saved.");
     return failure;
