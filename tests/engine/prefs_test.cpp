@@ -206,7 +206,7 @@ TEST(Prefs, ASaveThatAnotherProgramIsWritingIsInUseAndNeverTakenForDamage) {
     const auto sound = Files::Read(StoreFile());
     {
         const OtherProgram other(StoreFile(), OtherProgram::Rollback);
-        ASSERT_NE(Files::Read(StoreFile()), sound) << "the other program's pages have not reached the file";
+        ASSERT_FALSE(Files::Read(StoreFile()) == sound) << "the other program's pages have not reached the file";
         const auto files = FilesIn(Application::DataFolder());
 
         const auto start = std::chrono::steady_clock::now();
@@ -239,7 +239,12 @@ TEST(Prefs, TheLastSaveWaitsAMomentForAnotherProgramsLock) {
     Prefs::SetInt("coins", 200);
     {
         const OtherProgram other(StoreFile(), OtherProgram::Log);
+        // During play the frame goes on, and the save is tried again.
+        const auto start = std::chrono::steady_clock::now();
+        Prefs::Save();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
         EXPECT_EQ(engine::ClosePrefs(), "database is locked");
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     }
     EXPECT_EQ(test::Logged("The latest progress could not be saved."), 1);
     EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
@@ -258,6 +263,31 @@ TEST(Prefs, TheCloseTriesTheSaveOnceMore) {
     }
     EXPECT_EQ(test::Logged("The latest progress could not be saved."), 0);
     EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
+}
+
+TEST(Prefs, AChangeThatAKilledProgramLeftHalfWrittenIsUndoneWhereTheDiskAllowsIt) {
+    for (int level = 1; level <= 300; ++level) Prefs::SetString("level" + std::to_string(level), std::string(100, 'x'));
+    engine::ClosePrefs();
+    const auto sound = Files::Read(StoreFile());
+    const Values cleared = OnDisk();
+
+    const pid_t other = fork();
+    if (other == 0) {
+        [[maybe_unused]] const OtherProgram killed(StoreFile(), OtherProgram::Rollback);
+        _exit(0);
+    }
+    waitpid(other, nullptr, 0);
+    ASSERT_FALSE(Files::Read(StoreFile()) == sound) << "the killed program's pages have not reached the file";
+    ASSERT_GT(std::filesystem::file_size(Sqlite::JournalOf(StoreFile())), 0u);
+    {
+        const test::FailingDisk cannotUndo(StoreFile(), 1, test::FailingDisk::Fault::Lasting);
+        EXPECT_THAT([] { Open(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("left half-written by another")));
+    }
+    Open();
+    EXPECT_EQ(Prefs::Keys().size(), cleared.size());
+    EXPECT_EQ(test::Logged("damaged"), 0);
+    EXPECT_EQ(OnDisk(), cleared);
 }
 
 TEST(Prefs, AFullDiskLosesNothingAndIsReportedOnce) {

@@ -55,19 +55,23 @@ PrefsFile::Values ReadOrSetAside(const fs::path& file) {
     }
 }
 
-// A lock, or the journal of a transaction under way, means that another program is writing: the pages in the file
-// may be half old and half new.
-bool IsInUse(const fs::path& file, const Sqlite::Error& error) {
+bool HasJournal(const fs::path& file) {
     std::error_code noJournal;
-    return error.IsInUse() || (fs::file_size(Sqlite::JournalOf(file), noJournal) > 0 && !noJournal);
+    return fs::file_size(Sqlite::JournalOf(file), noJournal) > 0 && !noJournal;
 }
 
 PrefsFile::Values ReadFromAnyDisk(const fs::path& file) {
     try {
         return ReadOrSetAside(file);
     } catch (const Sqlite::Error& error) {
-        if (IsInUse(file, error))
+        if (error.IsInUse())
             throw std::runtime_error(fmt::format("The saved game {} is in use by another program.", file.string()));
+        // Another program's transaction that could not be undone: the pages in the file may be half old, half new.
+        if (HasJournal(file))
+            throw std::runtime_error(
+                fmt::format("The saved game {} was left half-written by another program and "
+                            "cannot be put right here: {}.",
+                            file.string(), error.what()));
         // A disk that takes no file beside the store, such as a read-only folder, can still be read without locks,
         // as long as nothing waits in the log. What that read finds is never taken for damage: it sees no lock.
         std::error_code noLog;
@@ -132,7 +136,7 @@ void PrefsFile::Commit(const Changes& changes, Patience patience) {
     } catch (const Sqlite::Error& error) {
         // Closing rolls the transaction back, and the next attempt sees the disk afresh.
         writer.reset();
-        if (IsReadOnly(file.parent_path()))
+        if (error.IsRefusedByTheDisk() && IsReadOnly(file.parent_path()))
             throw Sqlite::Error(error.code, fmt::format("the folder {} is read-only", file.parent_path().string()));
         throw;
     }

@@ -26,6 +26,7 @@ int Bind(sqlite3_stmt* statement, int index, const Value& value) {
 
 bool Error::IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 bool Error::IsInUse() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+bool Error::IsRefusedByTheDisk() const { return code == SQLITE_CANTOPEN || code == SQLITE_READONLY; }
 
 Statement::Statement(sqlite3_stmt* prepared) : handle(prepared, sqlite3_finalize) {}
 

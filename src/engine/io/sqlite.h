@@ -22,6 +22,8 @@ struct Error : std::runtime_error {
     bool IsDamage() const;
     // Another connection holds a lock that the call needed.
     bool IsInUse() const;
+    // The file, or a file that it needs beside it, cannot be opened or written to.
+    bool IsRefusedByTheDisk() const;
 
     int code;
 };
