@@ -27,9 +27,9 @@ TEST(GameStartWithoutEngine, SaysWhyItCannotStart) {
         fs::path dataFolder;
         const char* message;
     } cases[] = {
-        {"the data folder is a file", folder / "file", "Cannot open the data folder {}: Not a directory"},
-        {"it cannot be made", folder / "file" / "data", "Cannot open the data folder {}: Not a directory"},
-        {"another copy uses it", folder / "held", "Another game is already using the data folder {}"},
+        {"the data folder is a file", folder / "file", "Cannot open the data folder {}: Not a directory."},
+        {"it cannot be made", folder / "file" / "data", "Cannot open the data folder {}: Not a directory."},
+        {"another copy uses it", folder / "held", "Another copy of the game is already using the data folder {}."},
         {"the saved game cannot be read", folder / "unreadable",
          "Cannot read the saved game {}/prefs.db: unable to open database file."},
         {"another program holds the saved game", folder / "busy",

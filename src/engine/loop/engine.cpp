@@ -98,6 +98,9 @@ Engine::Engine(EngineOptions options) {
     if (options.now) Clock::Set(*options.now);
     if (options.seed) Random::Seed(*options.seed);
     AddResourceFolders(options);
+    // Before the window: it may wait a moment for another program, and a window that shows nothing meanwhile would
+    // look hung.
+    OpenPrefs(options.dataFolder);
 
     if (options.isHeadless) {
         ReportDisplaySize(options.width, options.height);
@@ -105,7 +108,6 @@ Engine::Engine(EngineOptions options) {
         QuitOnSignals();
         state->window.emplace(options);
     }
-    OpenPrefs(options.dataFolder);
     // Only after all that can refuse the start: nothing would stop the renderer before its window went.
     if (state->window) StartRenderer();
     StartAudio(!options.isHeadless);

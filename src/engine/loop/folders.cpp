@@ -47,11 +47,12 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
         const std::string reason = creation ? creation.message() : std::strerror(errno);
-        throw std::runtime_error(fmt::format("Cannot open the data folder {}: {}", folder.string(), reason));
+        throw std::runtime_error(fmt::format("Cannot open the data folder {}: {}.", folder.string(), reason));
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
-        throw std::runtime_error(fmt::format("Another game is already using the data folder {}", folder.string()));
+        throw std::runtime_error(
+            fmt::format("Another copy of the game is already using the data folder {}.", folder.string()));
     }
 }
 
