@@ -33,7 +33,7 @@ public:
     // it.
     Values Load();
     // All or nothing. Throws Sqlite::Error.
-    void Commit(const Changes& changes, Patience patience = Patience::FailsOnLocks);
+    void Commit(const Changes& changes, Patience patience);
 
 private:
     class Writer;
