@@ -36,7 +36,7 @@ fs::path BuiltInResourceFolder() {
 fs::path DefaultDataFolder() {
     if (const fs::path data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / kProgramFolder;
     const fs::path home = PathFromEnvironment("HOME");
-    if (home.empty()) throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir");
+    if (home.empty()) throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir.");
     return home / ".local/share" / kProgramFolder;
 }
 
