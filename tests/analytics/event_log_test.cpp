@@ -245,15 +245,27 @@ TEST_F(EventLogOnAFailingDisk, WhileTheFileFailsTheRunKeepsItsRowsInMemoryAndLea
     EXPECT_THAT(WaitingInTheFile(), ElementsAre("waiting"));
 }
 
+// A queue that has outgrown its cache, as one does after a dozen starts without a server, has pages read twice.
 TEST_F(EventLogOnAFailingDisk, AReadThatTheDiskFailsLeavesTheFileWithItsRows) {
-    for (int nth = 1;; ++nth) {
-        const FailingDisk disk(AnalyticsSkellanSender::LogDatabasePath(), nth, FailingDisk::Fault::Once,
-                               FailingDisk::Failing::Reads);
-        const LogQueue opened(AnalyticsSkellanSender::LogDatabasePath());
-        if (disk.Failures() == 0) break;
+    for (const int rows : {1, 150}) {
+        for (int row = Queue().Count(); row < rows; ++row)
+            Queue().Save({fmt::format("offline{}", row),
+                          Clock::UtcNow(),
+                          "offline",
+                          {{"event", "offline"}, {"body", std::string(1000, 'x')}},
+                          LogState::PENDING,
+                          0});
+        queue.reset();
+        for (int nth = 1;; ++nth) {
+            const FailingDisk disk(AnalyticsSkellanSender::LogDatabasePath(), nth, FailingDisk::Fault::Once,
+                                   FailingDisk::Failing::Reads);
+            const LogQueue opened(AnalyticsSkellanSender::LogDatabasePath());
+            if (disk.Failures() == 0) break;
+        }
+        EXPECT_FALSE(IsSetAside()) << rows;
+        EXPECT_EQ(Queue().Count(), rows);
     }
-    EXPECT_FALSE(IsSetAside());
-    EXPECT_THAT(WaitingInTheFile(), ElementsAre("waiting"));
+    EXPECT_THAT(WaitingInTheFile(), Contains("waiting"));
 }
 
 TEST_F(EventLog, InAConsentCountryNothingLeavesBeforeTheTermsAreAgreed) {

@@ -45,11 +45,16 @@ public:
         Log,
         // Writes the changed pages into the file before the commit, and holds the file against all others until then.
         Rollback,
+        // Keeps its change in memory, where it has reserved the file for itself: others read on, but can neither
+        // write nor move the file to a log of their own.
+        Reserved,
     };
 
     OtherProgram(const std::filesystem::path& file, Journal journal) : database(file, Sqlite::Database::Mode::Read) {
         if (journal == Rollback) database.Execute("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1");
-        database.Execute("BEGIN EXCLUSIVE; UPDATE prefs SET value = randomblob(1000)");
+        if (journal == Reserved) database.Execute("PRAGMA journal_mode = DELETE");
+        database.Execute(journal == Reserved ? "BEGIN IMMEDIATE; UPDATE prefs SET value = 0 WHERE rowid = 1"
+                                             : "BEGIN EXCLUSIVE; UPDATE prefs SET value = randomblob(1000)");
     }
     ~OtherProgram() {
         if (letGo.joinable()) letGo.join();
@@ -166,7 +171,7 @@ TEST(Prefs, EachDamagedStoreIsSetAsideUntouched) {
 
     for (const auto& c : cases) {
         ASSERT_TRUE(Files::Write(StoreFile(), c.content));
-        Open();
+        EXPECT_EQ(engine::OpenPrefs(Application::DataFolder()), StoreFile().string() + c.keptAs);
         EXPECT_THAT(Prefs::Keys(), testing::IsEmpty());
         Prefs::SetInt("fresh", 1);
         engine::ClosePrefs();
@@ -174,6 +179,7 @@ TEST(Prefs, EachDamagedStoreIsSetAsideUntouched) {
     }
     for (const auto& c : cases) EXPECT_TRUE(Files::Read(StoreFile().string() + c.keptAs) == c.content) << c.keptAs;
     EXPECT_EQ(test::Logged("The saved game is damaged"), 3);
+    EXPECT_EQ(engine::OpenPrefs(Application::DataFolder()), std::nullopt);
 }
 
 TEST(Prefs, AReadThatTheDiskFailsNeverSetsASoundSaveAside) {
@@ -196,6 +202,53 @@ TEST(Prefs, AReadThatTheDiskFailsNeverSetsASoundSaveAside) {
     }
     EXPECT_EQ(test::Logged("damaged"), 0);
     EXPECT_EQ(OnDisk(), sound);
+}
+
+// Larger than the cache of the connection that loads it, so that some pages are read more than once; with commits
+// still in the log, which a read without locks cannot see.
+TEST(Prefs, AReadThatTheDiskFailsInALargeSaveIsTriedOnceMore) {
+    for (int level = 1; level <= 2500; ++level)
+        Prefs::SetString("level" + std::to_string(level), std::string(1000, 'x'));
+    engine::ClosePrefs();
+    {
+        // The last connection to close keeps the log as it is.
+        Sqlite::Database reader(StoreFile(), Sqlite::Database::Mode::Read);
+        reader.Prepare("SELECT count(*) FROM prefs").Step();
+        Open();
+        Prefs::SetString("level1", "cleared");
+        engine::ClosePrefs();
+    }
+    ASSERT_GT(std::filesystem::file_size(Sqlite::LogOf(StoreFile())), 0u);
+    const auto sound = OnDisk();
+    ASSERT_EQ(sound.size(), 2500u);
+
+    for (int nth = 1;; nth += 23) {
+        const test::FailingDisk disk(StoreFile(), nth, test::FailingDisk::Fault::Once,
+                                     test::FailingDisk::Failing::Reads);
+        EXPECT_NO_THROW(Open()) << nth;
+        EXPECT_EQ(Prefs::Keys().size(), sound.size()) << nth;
+        if (disk.Failures() == 0) break;
+    }
+    EXPECT_EQ(test::Logged("damaged"), 0);
+
+    // A save on a cold cache reads pages too. Each one is tried with a connection of its own, made under the disk.
+    int failures = 0;
+    for (int nth = 1;; ++nth) {
+        Open();
+        Prefs::SetInt("saves", nth);
+        {
+            const test::FailingDisk disk(StoreFile(), nth, test::FailingDisk::Fault::Once,
+                                         test::FailingDisk::Failing::Reads);
+            Prefs::Save();
+            if (disk.Failures() == 0) break;
+        }
+        ++failures;
+        ASSERT_EQ(engine::ClosePrefs(), std::nullopt) << nth;
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(test::Logged("Cannot save the game: disk I/O error."), failures);
+    EXPECT_EQ(engine::ClosePrefs(), std::nullopt);
+    EXPECT_EQ(OnDisk().at("saves"), Prefs::Value(failures + 1));
 }
 
 TEST(Prefs, ASaveThatAnotherProgramIsWritingIsInUseAndNeverTakenForDamage) {
@@ -225,29 +278,35 @@ TEST(Prefs, ASaveThatAnotherProgramIsWritingIsInUseAndNeverTakenForDamage) {
 }
 
 TEST(Prefs, TheLastSaveWaitsAMomentForAnotherProgramsLock) {
-    Prefs::SetInt("coins", 100);
-    Prefs::Save();
-    Prefs::SetInt("coins", 150);
-    {
-        OtherProgram other(StoreFile(), OtherProgram::Log);
-        other.RollBackAfter(std::chrono::milliseconds(500));
-        EXPECT_EQ(engine::ClosePrefs(), std::nullopt);
-    }
-    EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
+    for (const auto journal : {OtherProgram::Log, OtherProgram::Reserved}) {
+        Open();
+        Prefs::SetInt("coins", 100);
+        engine::ClosePrefs();
+        Open();
+        Prefs::SetInt("coins", 150);
+        {
+            OtherProgram other(StoreFile(), journal);
+            // During play the frame goes on, and the save is tried again.
+            const auto start = std::chrono::steady_clock::now();
+            Prefs::Save();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << journal;
+            other.RollBackAfter(std::chrono::milliseconds(1500));
+            EXPECT_EQ(engine::ClosePrefs(), std::nullopt) << journal;
+            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << journal;
+        }
+        EXPECT_EQ(OnDisk(), (Values{{"coins", 150}})) << journal;
 
-    Open();
-    Prefs::SetInt("coins", 200);
-    {
-        const OtherProgram other(StoreFile(), OtherProgram::Log);
-        // During play the frame goes on, and the save is tried again.
-        const auto start = std::chrono::steady_clock::now();
-        Prefs::Save();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-        EXPECT_EQ(engine::ClosePrefs(), "database is locked");
-        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        Open();
+        Prefs::SetInt("coins", 200);
+        {
+            const OtherProgram other(StoreFile(), journal);
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(engine::ClosePrefs(), "the saved game is in use by another program") << journal;
+            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << journal;
+        }
+        EXPECT_EQ(OnDisk(), (Values{{"coins", 150}})) << journal;
     }
-    EXPECT_EQ(test::Logged("The latest progress could not be saved."), 1);
-    EXPECT_EQ(OnDisk(), (Values{{"coins", 150}}));
+    EXPECT_EQ(test::Logged("The latest progress could not be saved."), 2);
 }
 
 // A write that fails once at the close, as a disk may, costs nothing: the close tries the save again.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <list>
+#include <map>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -19,14 +20,14 @@ struct Methods {
     const sqlite3_io_methods* own;
 };
 
-const sqlite3_io_methods& Own(sqlite3_file* file) { return *reinterpret_cast<const Methods*>(file->pMethods)->own; }
-
 // Connections may outlive the disk, and every thread writes through it: the state is the process's.
 struct State {
     std::mutex mutex;
     sqlite3_vfs vfs{};
     sqlite3_vfs* own = nullptr;
     std::list<Methods> methods;
+    // Each checked file's own methods. A layer above the disk may put its own in the file's place.
+    std::map<sqlite3_file*, const sqlite3_io_methods*> owners;
     bool failing = false;
     std::string database;
     // The open files of that database.
@@ -43,6 +44,12 @@ State& TheState() {
     return state;
 }
 
+const sqlite3_io_methods& Own(sqlite3_file* file) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    return *state.owners.at(file);
+}
+
 bool Fails(sqlite3_file* file, FailingDisk::Failing kind) {
     State& state = TheState();
     const std::scoped_lock lock(state.mutex);
@@ -54,18 +61,20 @@ bool Fails(sqlite3_file* file, FailingDisk::Failing kind) {
 }
 
 int Close(sqlite3_file* file) {
+    const sqlite3_io_methods& own = Own(file);
     {
         State& state = TheState();
         const std::scoped_lock lock(state.mutex);
         state.files.erase(file);
+        state.owners.erase(file);
     }
-    return Own(file).xClose(file);
+    return own.xClose(file);
 }
 
 using enum FailingDisk::Failing;
 
 int Read(sqlite3_file* file, void* data, int size, sqlite3_int64 offset) {
-    return Fails(file, Reads) ? SQLITE_IOERR_READ : Own(file).xRead(file, data, size, offset);
+    return Fails(file, Reads) ? SQLITE_IOERR_CORRUPTFS : Own(file).xRead(file, data, size, offset);
 }
 
 int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
@@ -102,6 +111,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     const int code = state.own->xOpen(state.own, name, file, flags, outFlags);
     const std::scoped_lock lock(state.mutex);
     if (code == SQLITE_OK && file->pMethods && name && std::string_view(name).starts_with(state.database)) {
+        state.owners[file] = file->pMethods;
         file->pMethods = Checked(file->pMethods);
         state.files.insert(file);
     }

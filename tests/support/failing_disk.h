@@ -5,8 +5,9 @@
 namespace test {
 
 // Fails SQLite's writes, or its reads, of one database, its log and its index with an I/O error, as a failing disk
-// would: the Nth from now, alone or with every one after it. A write is a write or a truncation of a file, or a mapping
-// of the index that may grow it. Connections opened while it lasts hear no more faults once it is gone.
+// would: the Nth from now, alone or with every one after it. A read fails as the file system answers a disk's EIO. A
+// write is a write or a truncation of a file, or a mapping of the index that may grow it. Connections opened while it
+// lasts hear no more faults once it is gone.
 class FailingDisk {
 public:
     enum class Fault { Once, Lasting };

@@ -23,8 +23,8 @@ void StopRenderer();
 // When Font::UnloadUnused was asked for and no glyphs are being made, closes the fonts that it may.
 void UnloadUnusedFonts();
 
-// The folder exists, and no other game is using it.
-void OpenPrefs(const std::filesystem::path& dataFolder);
+// The folder exists, and no other game is using it. Gives where a damaged save was kept, when one was set aside.
+std::optional<std::filesystem::path> OpenPrefs(const std::filesystem::path& dataFolder);
 void CommitPrefsIfDue();
 // Saves what is left, waiting a moment for another program's lock. Gives the reason when it could not be saved.
 std::optional<std::string> ClosePrefs();

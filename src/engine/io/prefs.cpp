@@ -140,14 +140,16 @@ void Prefs::SaveAndPurge() {
     Save();
 }
 
-void engine::OpenPrefs(const std::filesystem::path& dataFolder) {
+std::optional<std::filesystem::path> engine::OpenPrefs(const std::filesystem::path& dataFolder) {
     auto file = std::make_unique<PrefsFile>(dataFolder);
     auto values = file->Load();
+    auto setAside = file->SetAside();
     WithStore([&](Store& store) {
         store.file = std::move(file);
         store.values = std::move(values);
         store.unsaved = {};
     });
+    return setAside;
 }
 
 void engine::CommitPrefsIfDue() {

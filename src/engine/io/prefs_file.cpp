@@ -44,13 +44,15 @@ PrefsFile::Values ReadValues(Database database) {
 // Long enough for another program's transaction to end, short enough to wait through at the start and the close.
 constexpr std::chrono::seconds kLockWait{3};
 
-PrefsFile::Values ReadOrSetAside(const fs::path& file) {
+// A damaged file is moved aside, and where it went is told.
+PrefsFile::Values ReadOrSetAside(const fs::path& file, std::optional<fs::path>& setAside) {
     try {
         return ReadValues(Database(file, Database::Mode::Read, kLockWait));
     } catch (const Sqlite::Error& error) {
         if (!error.IsDamage()) throw;
+        setAside = Sqlite::SetAside(file);
         Console::Error(fmt::format("The saved game is damaged ({}). It is kept as {}, and a new one begins.",
-                                   error.what(), Sqlite::SetAside(file).string()));
+                                   error.what(), setAside->string()));
         return {};
     }
 }
@@ -60,23 +62,28 @@ bool HasJournal(const fs::path& file) {
     return fs::file_size(Sqlite::JournalOf(file), noJournal) > 0 && !noJournal;
 }
 
-PrefsFile::Values ReadFromAnyDisk(const fs::path& file) {
-    try {
-        return ReadOrSetAside(file);
-    } catch (const Sqlite::Error& error) {
-        if (error.IsInUse())
-            throw std::runtime_error(fmt::format("The saved game {} is in use by another program.", file.string()));
-        // Another program's transaction that could not be undone: the pages in the file may be half old, half new.
-        if (HasJournal(file))
-            throw std::runtime_error(
-                fmt::format("The saved game {} was left half-written by another program and "
-                            "cannot be put right here: {}.",
-                            file.string(), error.what()));
-        // A disk that takes no file beside the store, such as a read-only folder, can still be read without locks,
-        // as long as nothing waits in the log. What that read finds is never taken for damage: it sees no lock.
-        std::error_code noLog;
-        if (fs::file_size(Sqlite::LogOf(file), noLog) > 0 && !noLog) throw;
-        return ReadValues(Database(file, Database::Mode::ReadAlone));
+PrefsFile::Values ReadFromAnyDisk(const fs::path& file, std::optional<fs::path>& setAside) {
+    for (int triesLeft = 1;; --triesLeft) {
+        try {
+            return ReadOrSetAside(file, setAside);
+        } catch (const Sqlite::Error& error) {
+            if (error.IsInUse())
+                throw std::runtime_error(fmt::format("The saved game {} is in use by another program.", file.string()));
+            // Another program's transaction that could not be undone: the pages in the file may be half old, half new.
+            if (HasJournal(file))
+                throw std::runtime_error(
+                    fmt::format("The saved game {} was left half-written by another program and "
+                                "cannot be put right here: {}.",
+                                file.string(), error.what()));
+            // A disk that failed one read may well give the page the next time.
+            if (error.IsDiskFault() && triesLeft > 0) continue;
+            // A disk that takes no file beside the store, such as a read-only folder, can still be read without
+            // locks, as long as nothing waits in the log. What that read finds is never taken for damage: it sees no
+            // lock.
+            std::error_code noLog;
+            if (fs::file_size(Sqlite::LogOf(file), noLog) > 0 && !noLog) throw;
+            return ReadValues(Database(file, Database::Mode::ReadAlone));
+        }
     }
 }
 
@@ -120,9 +127,10 @@ PrefsFile::PrefsFile(const fs::path& folder) : file(folder / "prefs.db") {}
 PrefsFile::~PrefsFile() = default;
 
 PrefsFile::Values PrefsFile::Load() {
+    setAside.reset();
     if (!fs::exists(file)) return {};
     try {
-        return ReadFromAnyDisk(file);
+        return ReadFromAnyDisk(file, setAside);
     } catch (const Sqlite::Error& error) {
         throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}.", file.string(), error.what()));
     }
@@ -138,6 +146,8 @@ void PrefsFile::Commit(const Changes& changes, Patience patience) {
         writer.reset();
         if (error.IsRefusedByTheDisk() && IsReadOnly(file.parent_path()))
             throw Sqlite::Error(error.code, fmt::format("the folder {} is read-only", file.parent_path().string()));
+        // SQLite says that the database is locked, which means nothing to a player.
+        if (error.IsInUse()) throw Sqlite::Error(error.code, "the saved game is in use by another program");
         throw;
     }
 }

@@ -32,6 +32,8 @@ public:
     // read or that another program still holds after a moment's wait, since playing on would save a new player over
     // it.
     Values Load();
+    // Where the last Load kept a damaged file.
+    const std::optional<std::filesystem::path>& SetAside() const { return setAside; }
     // All or nothing. Throws Sqlite::Error.
     void Commit(const Changes& changes, Patience patience);
 
@@ -39,6 +41,7 @@ private:
     class Writer;
 
     std::filesystem::path file;
+    std::optional<std::filesystem::path> setAside;
     std::unique_ptr<Writer> writer;
 };
 

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <list>
+#include <mutex>
+#include <thread>
+
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 
@@ -22,11 +26,69 @@ int Bind(sqlite3_stmt* statement, int index, const Value& value) {
     return sqlite3_bind_null(statement, index);
 }
 
+// The file system answers a read that the disk failed (EIO) as SQLITE_IOERR_CORRUPTFS, which SQLite then reports as
+// "database disk image is malformed": a sound file on a disk that failed once would pass for damaged and be set aside.
+// Every database is opened through this thin layer over the file system, which reports such a read as the I/O error it
+// is. It passes each call on to the file system that is the default at the time, so that one a test puts in place
+// stays beneath it.
+class PlainReads {
+public:
+    static const char* Name() {
+        static PlainReads layer;
+        return layer.vfs.zName;
+    }
+
+private:
+    // A kind of file's own methods, but for the read.
+    struct Methods {
+        sqlite3_io_methods plain;
+        const sqlite3_io_methods* own;
+    };
+
+    PlainReads() : vfs(*sqlite3_vfs_find(nullptr)) {
+        vfs.zName = "plain-reads";
+        vfs.xOpen = Open;
+        sqlite3_vfs_register(&vfs, 0);
+    }
+
+    static const sqlite3_io_methods& Own(sqlite3_file* file) {
+        return *reinterpret_cast<const Methods*>(file->pMethods)->own;
+    }
+
+    static int Read(sqlite3_file* file, void* data, int size, sqlite3_int64 offset) {
+        const int code = Own(file).xRead(file, data, size, offset);
+        return code == SQLITE_IOERR_CORRUPTFS ? SQLITE_IOERR_READ : code;
+    }
+
+    static int Open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        sqlite3_vfs* own = sqlite3_vfs_find(nullptr);
+        // The file lives in the room that this layer asked for.
+        if (own->szOsFile > self->szOsFile) return SQLITE_CANTOPEN;
+        const int code = own->xOpen(own, name, file, flags, outFlags);
+        if (code == SQLITE_OK && file->pMethods) file->pMethods = Plain(file->pMethods);
+        return code;
+    }
+
+    static const sqlite3_io_methods* Plain(const sqlite3_io_methods* own) {
+        static std::mutex mutex;
+        static std::list<Methods> kinds;
+        const std::scoped_lock lock(mutex);
+        for (const Methods& known : kinds)
+            if (known.own == own) return &known.plain;
+        Methods& added = kinds.emplace_back(Methods{*own, own});
+        added.plain.xRead = Read;
+        return &added.plain;
+    }
+
+    sqlite3_vfs vfs;
+};
+
 }  // namespace
 
 bool Error::IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 bool Error::IsInUse() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 bool Error::IsRefusedByTheDisk() const { return code == SQLITE_CANTOPEN || code == SQLITE_READONLY; }
+bool Error::IsDiskFault() const { return code == SQLITE_IOERR; }
 
 Statement::Statement(sqlite3_stmt* prepared) : handle(prepared, sqlite3_finalize) {}
 
@@ -58,15 +120,33 @@ Database::Database(const fs::path& file, Mode mode, std::chrono::milliseconds lo
     const std::string uri = "file:" + Http::EscapeData(file.string()) + (mode == Mode::ReadAlone ? "?immutable=1" : "");
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (mode == Mode::Write ? SQLITE_OPEN_CREATE : 0);
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
+    const int code = sqlite3_open_v2(uri.c_str(), &opened, flags, PlainReads::Name());
     handle.reset(opened);
     Check(code, opened);
     WaitForLocks(lockWait);
 
-    if (mode == Mode::Write)
-        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    else
+    if (mode == Mode::Write) {
+        WriteThroughLog(lockWait);
+        Execute("PRAGMA synchronous = NORMAL");
+    } else {
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+}
+
+// Another program may have left the file to a rollback journal. Leaving it turns this connection's read lock into a
+// write lock, where SQLite waits for nobody, as two connections that both waited there would wait for ever. This one
+// holds no transaction, so it can wait safely: it tries again until the wait is over.
+void Database::WriteThroughLog(std::chrono::milliseconds lockWait) {
+    const auto givesUpAt = std::chrono::steady_clock::now() + lockWait;
+    for (;;) {
+        try {
+            Execute("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const Error& error) {
+            if (!error.IsInUse() || std::chrono::steady_clock::now() >= givesUpAt) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
 }
 
 void Database::WaitForLocks(std::chrono::milliseconds longest) {

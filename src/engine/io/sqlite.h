@@ -24,6 +24,8 @@ struct Error : std::runtime_error {
     bool IsInUse() const;
     // The file, or a file that it needs beside it, cannot be opened or written to.
     bool IsRefusedByTheDisk() const;
+    // The disk failed to give or take a page. The file may well be sound, and the next try may pass.
+    bool IsDiskFault() const;
 
     int code;
 };
@@ -69,6 +71,8 @@ public:
     void CheckIntegrity();
 
 private:
+    void WriteThroughLog(std::chrono::milliseconds lockWait);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
 };
 

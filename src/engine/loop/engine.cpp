@@ -100,7 +100,12 @@ Engine::Engine(EngineOptions options) {
     AddResourceFolders(options);
     // Before the window: it may wait a moment for another program, and a window that shows nothing meanwhile would
     // look hung.
-    OpenPrefs(options.dataFolder);
+    const auto damagedSave = OpenPrefs(options.dataFolder);
+    // A player who finds the terms of a new game without a word would take the progress for lost.
+    if (damagedSave && !options.isHeadless)
+        ShowMessageWindow(
+            state->title,
+            fmt::format("The saved game was damaged. It is kept as {}, and a new game begins.", damagedSave->string()));
 
     if (options.isHeadless) {
         ReportDisplaySize(options.width, options.height);

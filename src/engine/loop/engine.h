@@ -40,7 +40,8 @@ struct EngineOptions {
 class Engine {
 public:
     // Throws std::runtime_error, with one line for the player, when there is no display, the data folder is in use or
-    // cannot be made, or the saved game cannot be read or is held by another program.
+    // cannot be made, or the saved game cannot be read or is held by another program. A damaged save is set aside and
+    // a new game begins; with a window, a message window tells the player first.
     explicit Engine(EngineOptions options);
     // Sends pause and quit, destroys the scene and saves the preferences. With a window, when the last save failed,
     // closes the window and tells the player in a message window.
