@@ -76,7 +76,11 @@ PrefsFile::Values ReadFromAnyDisk(const fs::path& file, std::optional<fs::path>&
                                 "cannot be put right here: {}.",
                                 file.string(), error.what()));
             // A disk that failed one read may well give the page the next time.
-            if (error.IsDiskFault() && triesLeft > 0) continue;
+            if (error.IsDiskFault() && triesLeft > 0) {
+                Console::Warning(
+                    fmt::format("The saved game cannot be read and is tried once more: {}.", error.what()));
+                continue;
+            }
             // A disk that takes no file beside the store, such as a read-only folder, can still be read without
             // locks, as long as nothing waits in the log. What that read finds is never taken for damage: it sees no
             // lock.
