@@ -196,6 +196,7 @@ TEST(Prefs, AReadThatTheDiskFailsNeverSetsASoundSaveAside) {
                 EXPECT_EQ(Prefs::Keys().size(), sound.size()) << nth;
             } catch (const std::runtime_error& refusal) {
                 EXPECT_EQ(fault, Lasting) << nth << ": " << refusal.what();
+                EXPECT_THAT(refusal.what(), testing::EndsWith(": disk I/O error.")) << nth;
             }
             if (disk.Failures() == 0) break;
         }

@@ -143,13 +143,13 @@ void Prefs::SaveAndPurge() {
 std::optional<std::filesystem::path> engine::OpenPrefs(const std::filesystem::path& dataFolder) {
     auto file = std::make_unique<PrefsFile>(dataFolder);
     auto values = file->Load();
-    auto setAside = file->SetAside();
+    auto damagedCopy = file->DamagedCopy();
     WithStore([&](Store& store) {
         store.file = std::move(file);
         store.values = std::move(values);
         store.unsaved = {};
     });
-    return setAside;
+    return damagedCopy;
 }
 
 void engine::CommitPrefsIfDue() {

@@ -45,14 +45,14 @@ PrefsFile::Values ReadValues(Database database) {
 constexpr std::chrono::seconds kLockWait{3};
 
 // A damaged file is moved aside, and where it went is told.
-PrefsFile::Values ReadOrSetAside(const fs::path& file, std::optional<fs::path>& setAside) {
+PrefsFile::Values ReadOrSetAside(const fs::path& file, std::optional<fs::path>& damagedCopy) {
     try {
         return ReadValues(Database(file, Database::Mode::Read, kLockWait));
     } catch (const Sqlite::Error& error) {
         if (!error.IsDamage()) throw;
-        setAside = Sqlite::SetAside(file);
+        damagedCopy = Sqlite::SetAside(file);
         Console::Error(fmt::format("The saved game is damaged ({}). It is kept as {}, and a new one begins.",
-                                   error.what(), setAside->string()));
+                                   error.what(), damagedCopy->string()));
         return {};
     }
 }
@@ -62,10 +62,10 @@ bool HasJournal(const fs::path& file) {
     return fs::file_size(Sqlite::JournalOf(file), noJournal) > 0 && !noJournal;
 }
 
-PrefsFile::Values ReadFromAnyDisk(const fs::path& file, std::optional<fs::path>& setAside) {
+PrefsFile::Values ReadFromAnyDisk(const fs::path& file, std::optional<fs::path>& damagedCopy) {
     for (int triesLeft = 1;; --triesLeft) {
         try {
-            return ReadOrSetAside(file, setAside);
+            return ReadOrSetAside(file, damagedCopy);
         } catch (const Sqlite::Error& error) {
             if (error.IsInUse())
                 throw std::runtime_error(fmt::format("The saved game {} is in use by another program.", file.string()));
@@ -131,10 +131,10 @@ PrefsFile::PrefsFile(const fs::path& folder) : file(folder / "prefs.db") {}
 PrefsFile::~PrefsFile() = default;
 
 PrefsFile::Values PrefsFile::Load() {
-    setAside.reset();
+    damagedCopy.reset();
     if (!fs::exists(file)) return {};
     try {
-        return ReadFromAnyDisk(file, setAside);
+        return ReadFromAnyDisk(file, damagedCopy);
     } catch (const Sqlite::Error& error) {
         throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}.", file.string(), error.what()));
     }

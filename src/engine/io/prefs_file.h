@@ -33,7 +33,7 @@ public:
     // it.
     Values Load();
     // Where the last Load kept a damaged file.
-    const std::optional<std::filesystem::path>& SetAside() const { return setAside; }
+    const std::optional<std::filesystem::path>& DamagedCopy() const { return damagedCopy; }
     // All or nothing. Throws Sqlite::Error.
     void Commit(const Changes& changes, Patience patience);
 
@@ -41,7 +41,7 @@ private:
     class Writer;
 
     std::filesystem::path file;
-    std::optional<std::filesystem::path> setAside;
+    std::optional<std::filesystem::path> damagedCopy;
     std::unique_ptr<Writer> writer;
 };
 

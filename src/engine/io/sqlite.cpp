@@ -34,12 +34,13 @@ int Bind(sqlite3_stmt* statement, int index, const Value& value) {
 class PlainReads {
 public:
     static const char* Name() {
-        static PlainReads layer;
-        return layer.vfs.zName;
+        // Never destroyed: SQLite keeps it to the last connection, which may close during the program's exit.
+        static const PlainReads* layer = new PlainReads;
+        return layer->vfs.zName;
     }
 
 private:
-    // A kind of file's own methods, but for the read.
+    // A kind of file's own methods, with the read replaced.
     struct Methods {
         sqlite3_io_methods plain;
         const sqlite3_io_methods* own;
@@ -71,7 +72,7 @@ private:
 
     static const sqlite3_io_methods* Plain(const sqlite3_io_methods* own) {
         static std::mutex mutex;
-        static std::list<Methods> kinds;
+        static auto& kinds = *new std::list<Methods>;
         const std::scoped_lock lock(mutex);
         for (const Methods& known : kinds)
             if (known.own == own) return &known.plain;
@@ -137,14 +138,18 @@ Database::Database(const fs::path& file, Mode mode, std::chrono::milliseconds lo
 // write lock, where SQLite waits for nobody, as two connections that both waited there would wait for ever. This one
 // holds no transaction, so it can wait safely: it tries again until the wait is over.
 void Database::WriteThroughLog(std::chrono::milliseconds lockWait) {
-    const auto givesUpAt = std::chrono::steady_clock::now() + lockWait;
+    using namespace std::chrono;
+    const auto givesUpAt = steady_clock::now() + lockWait;
     for (;;) {
+        // A lock that SQLite does wait for, met on the way, gets only what is left of the wait.
+        WaitForLocks(std::max(duration_cast<milliseconds>(givesUpAt - steady_clock::now()), milliseconds(0)));
         try {
             Execute("PRAGMA journal_mode = WAL");
+            WaitForLocks(lockWait);
             return;
         } catch (const Error& error) {
-            if (!error.IsInUse() || std::chrono::steady_clock::now() >= givesUpAt) throw;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!error.IsInUse() || steady_clock::now() >= givesUpAt) throw;
+            std::this_thread::sleep_for(milliseconds(10));
         }
     }
 }
