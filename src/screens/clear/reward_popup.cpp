@@ -12,9 +12,7 @@ void RewardPopup::BeginOpening(Handle<ICoinDisplay> coinDisplay) {
 
     rewardVideo->OnChangeActiveCallback.Subscribe(
         opening, [this](bool isActive) { OnChangeRewardVideoActiveCallback(isActive); });
-    rewardVideo->OnShowVideoSuccessCallback.Subscribe(opening, [this](const Action&) {
-        if (!isClaimProcess) OnVideoWatched();
-    });
+    rewardVideo->OnShowVideoSuccessCallback.Subscribe(opening, [this](const Action&) { OnVideoWatched(); });
     rewardVideo->OnShowVideoFailCallback.Subscribe(opening, ReportVideoFailure);
 }
 
@@ -64,6 +62,9 @@ void RewardPopup::PayVideoHalf(const Payout& payout) { ::PayVideoHalf(uiManager,
 
 void RewardPopup::GainRewardCoin(SceneObject& coinTr, Payout payout, std::string outcome) {
     isClaimProcess = true;
+    // A video that is still loading or playing comes too late: however it ends, it neither pays nor shows anything,
+    // and the buttons stay as they are until the popup has gone.
+    rewardVideo->ForgetVideoUnderWay();
     const CoinReward reward{.from = coinTr.Position(),
                             .coins = payout.coins,
                             .unit = payout.unit,

@@ -17,9 +17,11 @@ Subscription backKeyWatch;
 // Since the last back key that was acted on.
 float passTime = 0;
 
+// A popup that is going out is off the stack already, and the one below it is still under its curtain: like a tap,
+// the key is not heard until the close has ended.
 void OnAndroidEscape() {
     passTime += Time::Delta();
-    if (isLocked || !WasBackKeyReleased() || passTime < ESCAPE_TIME_INTERVAL) return;
+    if (isLocked || IsPopupClosing() || !WasBackKeyReleased() || passTime < ESCAPE_TIME_INTERVAL) return;
     passTime = 0;
     Escape();
 }

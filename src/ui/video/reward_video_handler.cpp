@@ -32,9 +32,14 @@ void RewardVideoHandler::ShowVideoAds() {
 
     MainThreadKeeper::Instance().Initialize();
     Platform::SetRecoverPoint("videoad");
-    AdManager::Instance().ShowVideo(zoneName, [this, self = Owner(*this)](Video::Result result) {
-        MainThreadKeeper::AddQueue(WhileAlive(self, [this, result] { OnVideoClosed(result); }));
+    AdManager::Instance().ShowVideo(zoneName, [this, listener = Owner(attempt)](Video::Result result) {
+        MainThreadKeeper::AddQueue(WhileAlive(listener, [this, result] { OnVideoClosed(result); }));
     });
+}
+
+void RewardVideoHandler::ForgetVideoUnderWay() {
+    attempt.Renew();
+    pendingCheck.Stop();
 }
 
 void RewardVideoHandler::ShowVideoAdsWithGuidePopup(const std::string& popupName, Param param) {

@@ -18,6 +18,8 @@ public:
     void ShowVideoAds();
     // The video plays when the popup closes with `true`.
     void ShowVideoAdsWithGuidePopup(const std::string& popupName, Param param);
+    // For an owner that has moved on: the video under way, if any, plays out unheard, and no check follows by itself.
+    void ForgetVideoUnderWay();
 
     // Whether the button may be shown.
     Event<bool> OnChangeActiveCallback;
@@ -36,4 +38,6 @@ private:
 
     std::string zoneName;
     RoutineHandle pendingCheck;
+    // Hears how the video under way ends.
+    Scope attempt;
 };
