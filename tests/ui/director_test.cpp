@@ -116,6 +116,14 @@ TEST_F(Director, BackKeyActsOnceASecondAndPrefersThePopup) {
     Settle();
     PressBack();
     EXPECT_EQ(Settle(), "P.left back");
+
+    // While a popup goes out, the one below is still under its curtain, and so is the key.
+    Scene::ShowPopup("P", {}, NoteOutcome());
+    Settle();
+    RunFor(1);
+    Scene::ClosePopup("P", "done");
+    PressBack();
+    EXPECT_EQ(Settle(), "P.left done");
 }
 
 TEST_F(Director, OnlyTheTopPopupTakesInputInAnyWindow) {
@@ -267,6 +275,21 @@ TEST_F(Director, EveryVideoAttemptEndsInOneReportAndARecheck) {
     Scene::ClosePopup("P", false);
     Settle();
     EXPECT_EQ(failure, Fail::USER_CANCEL);
+
+    // An owner that has moved on hears nothing more of the attempt: neither of the video under way nor of one that
+    // its guide would start, and nothing offers the video again by itself.
+    device::Script::Always("ads.show", "cancel");
+    failure.reset();
+    video.ShowVideoAds();
+    video.ForgetVideoUnderWay();
+    RunFor(3);
+    video.ShowVideoAdsWithGuidePopup("P", {});
+    Settle();
+    video.ForgetVideoUnderWay();
+    Scene::ClosePopup("P", true);
+    RunFor(3);
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_FALSE(isOffered);
 }
 
 TEST(WidgetFactory, FindsTheTemplateByTheHandlersName) {

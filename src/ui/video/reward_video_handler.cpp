@@ -46,7 +46,8 @@ void RewardVideoHandler::ShowVideoAdsWithGuidePopup(const std::string& popupName
     OnChangeActiveCallback.Raise(false);
     if (!IsAvailable()) return Fail(FAIL_TYPE::NOT_AVAILABLE);
 
-    const auto onClose = WhileAlive(*this, [this](const Param& outcome) {
+    // The video that the guide would start belongs to this attempt, and is forgotten with it.
+    const auto onClose = WhileAlive(Owner(attempt), [this](const Param& outcome) {
         if (const bool* isConfirmed = outcome.As<bool>(); isConfirmed && *isConfirmed) return ShowVideoAds();
         Fail(FAIL_TYPE::USER_CANCEL);
     });

@@ -18,7 +18,8 @@ public:
     void ShowVideoAds();
     // The video plays when the popup closes with `true`.
     void ShowVideoAdsWithGuidePopup(const std::string& popupName, Param param);
-    // For an owner that has moved on: the video under way, if any, plays out unheard, and no check follows by itself.
+    // For an owner that has moved on: the video under way, if any, plays out unheard, a guide still open starts none,
+    // and no check follows by itself.
     void ForgetVideoUnderWay();
 
     // Whether the button may be shown.
