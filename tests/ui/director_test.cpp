@@ -120,7 +120,6 @@ TEST_F(Director, BackKeyActsOnceASecondAndPrefersThePopup) {
     // While a popup goes out, the one below is still under its curtain, and so is the key.
     Scene::ShowPopup("P", {}, NoteOutcome());
     Settle();
-    RunFor(1);
     Scene::ClosePopup("P", "done");
     PressBack();
     EXPECT_EQ(Settle(), "P.left done");
