@@ -234,7 +234,7 @@ TEST_F(Director, BannerBlockerAndTypedMessages) {
     EXPECT_EQ(Heard(), "A.escape");
 }
 
-TEST_F(Director, EveryVideoAttemptEndsInOneReportAndARecheck) {
+TEST_F(Director, EveryVideoAttemptEndsInOneReportARecheckAndTheBackKeyGivenBack) {
     using Fail = RewardVideoHandler::FAIL_TYPE;
     auto& video = Scene::CurrentScene()->Add<RewardVideoHandler>("zone");
     std::optional<Fail> failure;
@@ -244,15 +244,19 @@ TEST_F(Director, EveryVideoAttemptEndsInOneReportAndARecheck) {
     video.OnShowVideoSuccessCallback.Subscribe(video, [&](Action recheck) { recheck(); });
     StartAds(AdManagerMode::Video, 1024);
 
+    // The ad's own back key is kept out of this: each video here closes by itself.
     const struct {
         bool isOnline, isAllowed;
         const char *load, *show;
+        float lasts;
         std::optional<Fail> expected;
-    } cases[] = {{false, true, "fill", "complete", Fail::CONNECT_FAIL},
-                 {true, false, "fill", "complete", Fail::NOT_AVAILABLE},
-                 {true, true, "fill", "cancel", Fail::SHOW_VIDEO_FAIL},
-                 {true, true, "never", "complete", Fail::SHOW_VIDEO_FAIL},
-                 {true, true, "fill", "complete", std::nullopt}};
+    } cases[] = {{false, true, "fill", "complete", 1, Fail::CONNECT_FAIL},
+                 {true, false, "fill", "complete", 1, Fail::NOT_AVAILABLE},
+                 {true, true, "fill", "cancel", 1, Fail::SHOW_VIDEO_FAIL},
+                 {true, true, "fill", "fail", 1, Fail::SHOW_VIDEO_FAIL},
+                 {true, true, "never", "complete", 4, Fail::SHOW_VIDEO_FAIL},
+                 {true, true, "fill", "lost", 3, std::nullopt},
+                 {true, true, "fill", "complete", 1, std::nullopt}};
     for (const auto& c : cases) {
         using enum Application::Reachability;
         Application::OverrideReachability(c.isOnline ? Carrier : None);
@@ -261,11 +265,18 @@ TEST_F(Director, EveryVideoAttemptEndsInOneReportAndARecheck) {
         device::Script::Always("ads.show", c.show);
         failure.reset();
         video.ShowVideoAds();
-        RunFor(c.load == std::string_view("never") ? 4 : 1);
-        EXPECT_EQ(failure, c.expected);
+        PressBack();
+        RunFor(c.lasts);
+        EXPECT_EQ(failure, c.expected) << c.show;
         EXPECT_FALSE(isOffered);
+        const bool wasUnderWay = c.isOnline && c.isAllowed;
+        EXPECT_EQ(Heard(), wasUnderWay ? "" : "A.escape") << c.load << " " << c.show;
         RunFor(1);
-        EXPECT_EQ(isOffered, c.isOnline && c.isAllowed);
+        EXPECT_EQ(isOffered, wasUnderWay);
+        PressBack();
+        EXPECT_EQ(Heard(), "A.escape") << c.load << " " << c.show;
+        // The key acts once a second.
+        RunFor(1);
     }
     EXPECT_EQ(Asserted("'NoVideoPopup' popup not found."), 1);
 
@@ -289,6 +300,16 @@ TEST_F(Director, EveryVideoAttemptEndsInOneReportAndARecheck) {
     RunFor(3);
     EXPECT_EQ(failure, std::nullopt);
     EXPECT_FALSE(isOffered);
+
+    // Forgotten, a video that is still loading leaves the back key to the screen at once.
+    EXPECT_EQ(Heard(), "P.left");
+    device::Script::Always("ads.loadRewarded", "never");
+    video.ShowVideoAds();
+    video.ForgetVideoUnderWay();
+    PressBack();
+    EXPECT_EQ(Heard(), "A.escape");
+    RunFor(4);
+    EXPECT_EQ(failure, std::nullopt);
 }
 
 TEST(WidgetFactory, FindsTheTemplateByTheHandlersName) {

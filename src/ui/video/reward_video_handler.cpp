@@ -1,6 +1,7 @@
 #include "ui/video/reward_video_handler.h"
 
 #include "ads/ad_manager.h"
+#include "engine/input/input.h"
 #include "engine/loop/application.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/platform.h"
@@ -32,6 +33,7 @@ void RewardVideoHandler::ShowVideoAds() {
 
     MainThreadKeeper::Instance().Initialize();
     Platform::SetRecoverPoint("videoad");
+    HoldBackKey();
     AdManager::Instance().ShowVideo(zoneName, [this, listener = Owner(attempt)](Video::Result result) {
         MainThreadKeeper::AddQueue(WhileAlive(listener, [this, result] { OnVideoClosed(result); }));
     });
@@ -39,6 +41,7 @@ void RewardVideoHandler::ShowVideoAds() {
 
 void RewardVideoHandler::ForgetVideoUnderWay() {
     attempt.Renew();
+    backKeyHold.Renew();
     pendingCheck.Stop();
 }
 
@@ -54,7 +57,16 @@ void RewardVideoHandler::ShowVideoAdsWithGuidePopup(const std::string& popupName
     if (!Scene::ShowPopup(popupName, std::move(param), onClose)) Fail(FAIL_TYPE::NOT_AVAILABLE);
 }
 
+// Taps wait under the ad's indicator while the video loads, and its result is handled a frame or more after the ad
+// has gone. The back key waits too, or it would act on what lies beneath as if no video were coming. Taken ahead of
+// the show, so that the ad's own window, which opens later, takes the key from this while it is up.
+void RewardVideoHandler::HoldBackKey() {
+    backKeyHold.Renew();
+    Input::CaptureBackKey(backKeyHold, [] {});
+}
+
 void RewardVideoHandler::OnVideoClosed(Video::Result result) {
+    backKeyHold.Renew();
     if (result == Video::Result::COMPLETE_SHOW) return Succeed();
     if (result == Video::Result::LOAD_TIMEOUT) Scene::ShowPopup("NoVideoPopup");
     Fail(FAIL_TYPE::SHOW_VIDEO_FAIL);

@@ -15,11 +15,13 @@ public:
 
     // Raises OnChangeActiveCallback. It also happens by itself a moment after a failure.
     void CheckVideoAds();
+    // From here until its result has been handled, the back key does nothing to what lies beneath; the ad takes it
+    // while it is up.
     void ShowVideoAds();
     // The video plays when the popup closes with `true`.
     void ShowVideoAdsWithGuidePopup(const std::string& popupName, Param param);
     // For an owner that has moved on: the video under way, if any, plays out unheard, a guide still open starts none,
-    // and no check follows by itself.
+    // no check follows by itself, and the back key is heard again at once.
     void ForgetVideoUnderWay();
 
     // Whether the button may be shown.
@@ -32,6 +34,7 @@ public:
 
 private:
     bool IsAvailable() const;
+    void HoldBackKey();
     void OnVideoClosed(Video::Result result);
     void Succeed();
     void Fail(FAIL_TYPE type);
@@ -41,4 +44,6 @@ private:
     RoutineHandle pendingCheck;
     // Hears how the video under way ends.
     Scope attempt;
+    // Keeps the back key from what lies beneath while a video is asked for.
+    Scope backKeyHold;
 };
