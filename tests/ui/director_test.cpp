@@ -238,25 +238,30 @@ TEST_F(Director, EveryVideoAttemptEndsInOneReportARecheckAndTheBackKeyGivenBack)
     using Fail = RewardVideoHandler::FAIL_TYPE;
     auto& video = Scene::CurrentScene()->Add<RewardVideoHandler>("zone");
     std::optional<Fail> failure;
-    bool isOffered = false;
+    bool isOffered = false, isReported = false;
     video.OnChangeActiveCallback.Subscribe(video, [&](bool isOn) { isOffered = isOn; });
-    video.OnShowVideoFailCallback.Subscribe(video, [&](Fail type) { failure = type; });
-    video.OnShowVideoSuccessCallback.Subscribe(video, [&](Action recheck) { recheck(); });
+    video.OnShowVideoFailCallback.Subscribe(video, [&](Fail type) {
+        failure = type;
+        isReported = true;
+    });
+    video.OnShowVideoSuccessCallback.Subscribe(video, [&](Action recheck) {
+        isReported = true;
+        recheck();
+    });
     StartAds(AdManagerMode::Video, 1024);
 
     // The ad's own back key is kept out of this: each video here closes by itself.
     const struct {
         bool isOnline, isAllowed;
         const char *load, *show;
-        float lasts;
         std::optional<Fail> expected;
-    } cases[] = {{false, true, "fill", "complete", 1, Fail::CONNECT_FAIL},
-                 {true, false, "fill", "complete", 1, Fail::NOT_AVAILABLE},
-                 {true, true, "fill", "cancel", 1, Fail::SHOW_VIDEO_FAIL},
-                 {true, true, "fill", "fail", 1, Fail::SHOW_VIDEO_FAIL},
-                 {true, true, "never", "complete", 4, Fail::SHOW_VIDEO_FAIL},
-                 {true, true, "fill", "lost", 3, std::nullopt},
-                 {true, true, "fill", "complete", 1, std::nullopt}};
+    } cases[] = {{false, true, "fill", "complete", Fail::CONNECT_FAIL},
+                 {true, false, "fill", "complete", Fail::NOT_AVAILABLE},
+                 {true, true, "fill", "cancel", Fail::SHOW_VIDEO_FAIL},
+                 {true, true, "fill", "fail", Fail::SHOW_VIDEO_FAIL},
+                 {true, true, "never", "complete", Fail::SHOW_VIDEO_FAIL},
+                 {true, true, "fill", "lost", std::nullopt},
+                 {true, true, "fill", "complete", std::nullopt}};
     for (const auto& c : cases) {
         using enum Application::Reachability;
         Application::OverrideReachability(c.isOnline ? Carrier : None);
@@ -264,17 +269,20 @@ TEST_F(Director, EveryVideoAttemptEndsInOneReportARecheckAndTheBackKeyGivenBack)
         device::Script::Always("ads.loadRewarded", c.load);
         device::Script::Always("ads.show", c.show);
         failure.reset();
+        isReported = false;
         video.ShowVideoAds();
         PressBack();
-        RunFor(c.lasts);
+        const bool isUnderWay = c.isOnline && c.isAllowed;
+        EXPECT_EQ(Heard(), isUnderWay ? "" : "A.escape") << c.load << " " << c.show;
+        ASSERT_TRUE(RunUntil([&] { return isReported; }, 5)) << c.load << " " << c.show;
         EXPECT_EQ(failure, c.expected) << c.show;
         EXPECT_FALSE(isOffered);
-        const bool wasUnderWay = c.isOnline && c.isAllowed;
-        EXPECT_EQ(Heard(), wasUnderWay ? "" : "A.escape") << c.load << " " << c.show;
-        RunFor(1);
-        EXPECT_EQ(isOffered, wasUnderWay);
-        PressBack();
-        EXPECT_EQ(Heard(), "A.escape") << c.load << " " << c.show;
+        if (isUnderWay) {
+            PressBack();
+            EXPECT_EQ(Heard(), "A.escape") << c.load << " " << c.show;
+        }
+        RunFor(1.6f);
+        EXPECT_EQ(isOffered, isUnderWay);
         // The key acts once a second.
         RunFor(1);
     }

@@ -105,6 +105,8 @@ TEST_F(BackKeyDuringVideo, LeavesThePopupAloneUntilTheVideoHasPaidOrGivenUp) {
         {"as the ad goes", false, "fill", "complete", std::nullopt, 2 * kJar, false},
         {"while a late close report is awaited", false, "fill", "lost", 1, 2 * kJar, false},
         {"while a load that gives up is awaited", false, "4", "complete", 1, kJar, true},
+        // The ad itself takes the key while it is up, as a cancel.
+        {"while the ad is up", false, "fill", "", 1, kJar, false},
     };
     for (const auto& c : cases) {
         // A poor player, to whom the store offers its video.
@@ -124,8 +126,8 @@ TEST_F(BackKeyDuringVideo, LeavesThePopupAloneUntilTheVideoHasPaidOrGivenUp) {
         EXPECT_EQ(Coins(), c.paid) << c.what;
         EXPECT_EQ(Scene::IsPopupOpen("NoVideoPopup"), c.isNoVideoTold) << c.what;
 
-        // Whatever the end, the key is the player's again at once.
-        EXPECT_TRUE(LeaveByBackKey()) << c.what;
+        // Whatever the end, the key is the player's again at once. The next case needs the popups gone.
+        ASSERT_TRUE(LeaveByBackKey()) << c.what;
         EXPECT_EQ(Coins(), c.paid) << c.what;
     }
 }
