@@ -144,12 +144,25 @@ TEST_F(Ads, WithLittleMemoryAShowWaitsThreeSecondsForItsAd) {
     EXPECT_THAT(closes, ElementsAre(Interstitial::Result::SHOW_FAILED));
     EXPECT_TRUE(IsGameBack());
 
+    // An ad that comes in time keeps the screen locked until its close has been handled.
     Always("ads.loadRewarded", "2");
     ShowVideo();
     RunFor(8);
+    EXPECT_TRUE(Core::ScreenLock::IsLock());
     PressBack();
     RunFrames(2);
     EXPECT_THAT(rewards, ElementsAre(Video::Result::COMPLETE_SHOW));
+    EXPECT_TRUE(IsGameBack());
+
+    Always("ads.loadInterstitial", "2");
+    RunFor(30);
+    ShowInterstitial();
+    RunFor(8);
+    EXPECT_TRUE(Core::ScreenLock::IsLock());
+    PressBack();
+    RunFrames(2);
+    EXPECT_THAT(closes, ElementsAre(Interstitial::Result::SHOW_FAILED, Interstitial::Result::CLICKED));
+    EXPECT_TRUE(IsGameBack());
 }
 
 TEST_F(Ads, TheBannerWaitsForTheSdkAndReturnsWithTheAds) {

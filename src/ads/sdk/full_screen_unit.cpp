@@ -90,9 +90,11 @@ void AdSdkFullScreenUnit::ShowWhenLoaded() {
     CallLater(deadline, AdManager::RestrictedAdShowingSec, [this] { CheckShownOnTime(); });
 }
 
+// A shown ad keeps the screen locked until its close has been handled, or a tap could reach the popup beneath while
+// a late close report is awaited.
 void AdSdkFullScreenUnit::CheckShownOnTime() {
-    Core::ScreenLock::Unlock();
     if (!std::exchange(restrictAdsCanShow, false)) return;
+    Core::ScreenLock::Unlock();
     Debugger::Log("{}] The ad was not shown on time (in {} sec)", kind.className, AdManager::RestrictedAdShowingSec);
     ReportClose(Ending::LoadTimeout);
 }
