@@ -31,12 +31,14 @@ void AdSdkVideoImpl::Load(AdLoadCallback callback) {
 void AdSdkVideoImpl::Show(const std::string& zone, Action onShown, CloseCallback onClosed) {
     if (onShown) admanagerCallback.OnAdShown = std::move(onShown);
     if (onClosed) admanagerCallback.OnRewarded = std::move(onClosed);
-    RegisterClosedCallbackSafeResolver(WhileAlive(*this, [this](Result) { OnCloseReportMissing(); }),
-                                       Result::COMPLETE_SHOW, kCloseReportPatience);
     BeginShow(zone);
 }
 
+// The wait for a close report that may never come starts with the ad itself. Armed at the ask, a visit away from the
+// game during an on-demand load would use it up before the ad was on screen.
 void AdSdkVideoImpl::OnWillShow() {
+    RegisterClosedCallbackSafeResolver(WhileAlive(*this, [this](Result) { OnCloseReportMissing(); }),
+                                       Result::COMPLETE_SHOW, kCloseReportPatience);
     AudioPause::Set(true);
     AdManager::Instance().SetVideoAdShown(true);
 }

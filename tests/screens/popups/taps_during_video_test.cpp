@@ -11,6 +11,8 @@
 #include "data/menus/menu_infos.h"
 #include "data/wallet/marrowby_instance.h"
 #include "data/wallet/wallet.h"
+#include "device/base/system_window.h"
+#include "engine/loop/application.h"
 #include "modules/lock/screen_lock.h"
 #include "play/board/board_view.h"
 #include "play/board/letter.h"
@@ -197,9 +199,15 @@ TEST_F(TapsDuringVideo, WorkAgainAtOnceAfterEveryEnd) {
         int paid;
         // What the end brings up, and what is left once its close has been tapped.
         const char *brings, *leaves;
+        // The player leaves the game and comes back while the video loads. A load that gives up comes last, as the ad
+        // that it brings late is shown at once to the next ask.
+        bool leavesDuringLoad = false;
     } ends[] = {
         {"a video that plays out", "2", "complete", 10 + kStorePays, "GainRewardCoinPopup", "StorePopup"},
         {"a cancelled video", "2", "cancel", 10, "ConnectionErrorPopup", "StorePopup"},
+        {"a show that fails", "2", "fail", 10, "ConnectionErrorPopup", "StorePopup"},
+        {"a lost close report after a visit away during the load", "2.5", "lost", 10 + kStorePays,
+         "GainRewardCoinPopup", "StorePopup", true},
         {"a load that gives up", "4", "complete", 10, "ConnectionErrorPopup", "NoVideoPopup"},
     };
     for (const auto& c : ends) {
@@ -208,6 +216,11 @@ TEST_F(TapsDuringVideo, WorkAgainAtOnceAfterEveryEnd) {
         device::Script::Always("ads.show", c.show);
 
         AskForVideo(Where::StoreOverMenu);
+        if (c.leavesDuringLoad) {
+            Application::ReportPause(true);
+            RunFrames(2);
+            Application::ReportPause(false);
+        }
         // As soon as what the end brings up is open, it takes a tap.
         ASSERT_TRUE(RunUntil([&] {
             return !Scene::IsPopupShowing() && Scene::IsPopupOpen(c.brings) &&
@@ -220,6 +233,23 @@ TEST_F(TapsDuringVideo, WorkAgainAtOnceAfterEveryEnd) {
         EXPECT_EQ(Coins(), c.paid) << c.what;
         ASSERT_TRUE(LeaveByTaps()) << c.what;
     }
+}
+
+// Only the ad's own close, or the lack of one after the ad, ends it: a visit away while it loads is no such thing.
+TEST_F(TapsDuringVideo, AVisitAwayDuringTheLoadLeavesTheAdToThePlayer) {
+    device::Script::Always("ads.loadRewarded", "1.5");
+    AskForVideo(Where::StoreOverMenu);
+    Application::ReportPause(true);
+    RunFrames(2);
+    Application::ReportPause(false);
+    RunFor(4);
+    ASSERT_NE(device::SystemWindow::Top(), nullptr);
+    EXPECT_EQ(Coins(), 10);
+
+    PressBack();
+    RunFor(3);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_TRUE(LeaveByTaps());
 }
 
 }  // namespace
