@@ -11,18 +11,15 @@
 #include "modules/pool/pool.h"
 #include "play/board/board_view.h"
 #include "play/board/letter.h"
-#include "play/effects/effects_view.h"
-#include "play/marking/marking_view.h"
 #include "play/pop/game_manager.h"
-#include "play/pop/play_scene_view.h"
 #include "play/session/button_fit.h"
 #include "screens/clear/clear_pop_mode_popup.h"
+#include "screens/pop_mode_play.h"
 #include "support/ads.h"
 #include "support/frames.h"
 #include "ui/director/scene.h"
 #include "ui/director/scene_member.h"
 #include "ui/input/input_manager.h"
-#include "ui/templates.h"
 
 using GameUtility::MODE;
 using namespace test;
@@ -32,21 +29,10 @@ namespace {
 struct PlainScreen final : ScreenHandler {};
 struct PlainPopup final : PopupHandler {};
 
-Data::Level CatLevel(std::string key) {
-    Data::Level level;
-    level.key = std::move(key);
-    level.size = 6;
-    level.board = "CAT" + std::string(33, 'X');
-    level.keywords = {{"CAT", {0, 0, DIRECTION::E}}};
-    return level;
-}
-
 // Four levels of one word, and a bonus level after the last.
 std::unique_ptr<Data::Root> OnePackage() {
     auto root = std::make_unique<Data::Root>();
-    Data::Package& package = root->packages.emplace_back();
-    package.key = package.name = package.display = package.group = "MEADOW";
-    package.levels = {CatLevel("a"), CatLevel("b"), CatLevel("c"), CatLevel("d")};
+    Data::Package& package = AddCatPackage(*root, 4);
     package.levels[1].hiddenWords = {{"XX", {0, 1, DIRECTION::E}}};
     package.bonuses = {CatLevel("bonus")};
     package.bonusInsertIndex = {4};
@@ -67,12 +53,7 @@ struct ClearFlow : testing::Test {
         InputManagerWithStylusPen::Instance();
         StartWatchedVideos();
 
-        RegisterUiTemplates();
-        RegisterBoardTemplates();
-        RegisterMarkingTemplate();
-        RegisterEffectTemplates();
-        BuildPopModePlayScene();
-        BuildClearPopModePopup();
+        BuildPopModePlay();
         AddScreen<PlainScreen>("PackageScene");
         for (const char* name : {"ClearBonusChallengePopup", "ConnectionErrorPopup", "StorePopup"})
             AddPopup<PlainPopup>(name);

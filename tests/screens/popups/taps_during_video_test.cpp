@@ -16,12 +16,10 @@
 #include "modules/lock/screen_lock.h"
 #include "play/board/board_view.h"
 #include "play/board/letter.h"
-#include "play/effects/effects_view.h"
-#include "play/marking/marking_view.h"
 #include "play/pop/game_manager.h"
-#include "play/pop/play_scene_view.h"
 #include "play/session/button_fit.h"
 #include "screens/clear/clear_pop_mode_popup.h"
+#include "screens/pop_mode_play.h"
 #include "screens/popups/coins/store_popup_handler.h"
 #include "screens/popups/popup_views.h"
 #include "support/ads.h"
@@ -29,7 +27,6 @@
 #include "ui/director/scene.h"
 #include "ui/director/scene_member.h"
 #include "ui/input/input_manager.h"
-#include "ui/templates.h"
 
 using namespace test;
 
@@ -37,21 +34,10 @@ namespace {
 
 struct PlainScreen final : ScreenHandler {};
 
-Data::Level CatLevel(std::string key) {
-    Data::Level level;
-    level.key = std::move(key);
-    level.size = 6;
-    level.board = "CAT" + std::string(33, 'X');
-    level.keywords = {{"CAT", {0, 0, DIRECTION::E}}};
-    return level;
-}
-
 // The third level's clear popup offers coins for a video.
 std::unique_ptr<Data::Root> OnePackage() {
     auto root = std::make_unique<Data::Root>();
-    Data::Package& package = root->packages.emplace_back();
-    package.key = package.name = package.display = package.group = "MEADOW";
-    package.levels = {CatLevel("a"), CatLevel("b"), CatLevel("c"), CatLevel("d"), CatLevel("e")};
+    AddCatPackage(*root, 5);
     return root;
 }
 
@@ -72,12 +58,7 @@ struct TapsDuringVideo : testing::Test {
         MainThreadKeeper::Instance().Initialize();
         StartAds(AdManagerMode::Video, 2047);
 
-        RegisterUiTemplates();
-        RegisterBoardTemplates();
-        RegisterMarkingTemplate();
-        RegisterEffectTemplates();
-        BuildPopModePlayScene();
-        BuildClearPopModePopup();
+        BuildPopModePlay();
         for (const auto build : {BuildRewardVideoGuidePopup, BuildStorePopup, BuildGainRewardCoinPopup,
                                  BuildNoVideoPopup, BuildConnectionErrorPopup})
             build();
