@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "data/levels/data_container.h"
 #include "play/board/board_view.h"
